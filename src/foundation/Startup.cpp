@@ -1,0 +1,12 @@
+#include "foundation/Startup.h"
+
+namespace rb {
+
+TModuleList FoundationModules() {
+    static constexpr TModule Modules[] = {
+        {},
+    };
+    return Modules;
+}
+
+} // namespace rb

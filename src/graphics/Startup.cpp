@@ -1,0 +1,12 @@
+#include "graphics/Startup.h"
+
+namespace rb {
+
+TModuleList GraphicsModules() {
+    static constexpr TModule Modules[] = {
+        {},
+    };
+    return Modules;
+}
+
+} // namespace rb

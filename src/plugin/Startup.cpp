@@ -1,0 +1,12 @@
+#include "plugin/Startup.h"
+
+namespace rb {
+
+TModuleList PluginModules() {
+    static constexpr TModule Modules[] = {
+        {},
+    };
+    return Modules;
+}
+
+} // namespace rb

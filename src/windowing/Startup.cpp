@@ -1,0 +1,12 @@
+#include "windowing/Startup.h"
+
+namespace rb {
+
+TModuleList WindowingModules() {
+    static constexpr TModule Modules[] = {
+        {},
+    };
+    return Modules;
+}
+
+} // namespace rb
