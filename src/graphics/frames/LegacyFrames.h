@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/Color.h"
+#include "graphics/frames/FrameStyles.h"
+#include "runtime/Geometry.h"
+
+namespace rb {
+
+class TDIB;
+
+/// Paints one of the pixel-exact styles FS_Orb3D to FS_OrbFlatOld; any other style paints nothing. A control paints
+/// its border first, and passes the rectangle inside it. Most of these styles draw through GDI, which writes no alpha.
+void PaintLegacyFrame(TBtnFrameStyle style, TDIB& dib, const TRect& rect, const TColorShades& shades, bool down);
+
+} // namespace rb
