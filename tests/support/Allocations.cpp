@@ -1,0 +1,31 @@
+#include "support/Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t AllocationCount = 0;
+thread_local std::size_t AllocatedBytes = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++AllocationCount;
+    AllocatedBytes += size;
+    if (void* block = std::malloc(size))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace rb {
+
+TAllocationWatch::TAllocationWatch() : FFirstCount(AllocationCount), FFirstBytes(AllocatedBytes) {}
+
+std::size_t TAllocationWatch::Count() const { return AllocationCount - FFirstCount; }
+std::size_t TAllocationWatch::Bytes() const { return AllocatedBytes - FFirstBytes; }
+
+} // namespace rb
