@@ -45,7 +45,7 @@ build() {
 
 # build_label tests|benchmarks LABEL
 build_label() {
-    build build.ninja >/dev/null
+    build build.ninja >&2
     local labels
     labels=$(ninja -C "$BUILD" -t targets all | sed -n "s/^$1-\([a-z0-9]*\): phony/\1/p" | sort -u)
     grep -qxF -- "$2" <<<"$labels" || fail "unknown label \"$2\"; the labels are:" $labels
@@ -83,7 +83,7 @@ start_wine() {
     export WINEPREFIX=$BUILD/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
     mkdir -p "$WINEPREFIX"
-    [ -f "$BUILD/bin/desktop_holder.exe" ] || build desktop_holder >/dev/null
+    [ -f "$BUILD/bin/desktop_holder.exe" ] || build desktop_holder >&2
 
     # A prefix has one server and one desktop, so commands in the same build folder take turns.
     exec 9>"$BUILD/wine.lock"
