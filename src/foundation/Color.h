@@ -18,13 +18,25 @@ constexpr TColor MakeColor(int red, int green, int blue, int alpha = 0) {
            static_cast<TColor>(alpha) << 24;
 }
 
-constexpr int ColorByte(TColor color, int index) { return static_cast<int>(color >> (8 * index) & 0xFF); }
-constexpr int RedOf(TColor color) { return ColorByte(color, 0); }
-constexpr int GreenOf(TColor color) { return ColorByte(color, 1); }
-constexpr int BlueOf(TColor color) { return ColorByte(color, 2); }
-constexpr int AlphaOf(TColor color) { return ColorByte(color, 3); }
+constexpr int ColorByte(TColor color, int index) {
+    return static_cast<int>(color >> (8 * index) & 0xFF);
+}
+constexpr int RedOf(TColor color) {
+    return ColorByte(color, 0);
+}
+constexpr int GreenOf(TColor color) {
+    return ColorByte(color, 1);
+}
+constexpr int BlueOf(TColor color) {
+    return ColorByte(color, 2);
+}
+constexpr int AlphaOf(TColor color) {
+    return ColorByte(color, 3);
+}
 
-constexpr TColor WithAlpha(TColor color, int alpha) { return (color & ColorRgbMask) | static_cast<TColor>(alpha) << 24; }
+constexpr TColor WithAlpha(TColor color, int alpha) {
+    return (color & ColorRgbMask) | static_cast<TColor>(alpha) << 24;
+}
 
 /// Turns a colour into a pixel (0xAARRGGBB), or a pixel into a colour.
 constexpr TColor SwapRedBlue(TColor color) {
@@ -37,7 +49,9 @@ constexpr int WeightedLuminance(TColor color) {
 }
 
 /// 0..255.
-constexpr int ColorLuminance(TColor color) { return WeightedLuminance(color) >> 16; }
+constexpr int ColorLuminance(TColor color) {
+    return WeightedLuminance(color) >> 16;
+}
 
 /// Adds the signed low 16 bits of `level` to the colour bytes, saturating. The fourth byte stays.
 TColor ShiftColorLevel(TColor color, int level);

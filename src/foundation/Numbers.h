@@ -9,8 +9,12 @@ namespace rb {
 
 /// To nearest with ties to even, under the rounding mode that ResetSseControlWord keeps. One instruction.
 /// NaN and values beyond 32 bits give the lowest int.
-inline int Round(float value) { return _mm_cvtss_si32(_mm_set_ss(value)); }
-inline int Round(double value) { return _mm_cvtsd_si32(_mm_set_sd(value)); }
+inline int Round(float value) {
+    return _mm_cvtss_si32(_mm_set_ss(value));
+}
+inline int Round(double value) {
+    return _mm_cvtsd_si32(_mm_set_sd(value));
+}
 
 /// The integral part of `value` + 0.5: 2.5 gives 3, -2.5 gives -2.
 float RoundHalfUp(float value);
@@ -20,16 +24,24 @@ constexpr bool IsInRange(std::int64_t value, std::int64_t low, std::int64_t high
     return low <= value && value <= high;
 }
 
-constexpr std::int64_t Min64(std::int64_t a, std::int64_t b) { return std::min(a, b); }
+constexpr std::int64_t Min64(std::int64_t a, std::int64_t b) {
+    return std::min(a, b);
+}
 
 /// Unlike std::clamp this accepts crossed bounds: `high` wins.
 constexpr std::int64_t Clamp64(std::int64_t value, std::int64_t low, std::int64_t high) {
     return std::min(std::max(value, low), high);
 }
 
-constexpr float MinSingle(float a, float b) { return std::min(a, b); }
-constexpr float Min3Single(float a, float b, float c) { return std::min({a, b, c}); }
-constexpr float Max3Single(float a, float b, float c) { return std::max({a, b, c}); }
+constexpr float MinSingle(float a, float b) {
+    return std::min(a, b);
+}
+constexpr float Min3Single(float a, float b, float c) {
+    return std::min({a, b, c});
+}
+constexpr float Max3Single(float a, float b, float c) {
+    return std::max({a, b, c});
+}
 
 /// a × b / c with a 128-bit product, truncated toward zero. `c` must not be 0.
 std::int64_t MulDiv64(std::int64_t a, std::int64_t b, std::int64_t c);
@@ -52,9 +64,13 @@ TSinCos SinCosF(float radians);
 // Full-barrier operations for counters that cannot be std::atomic, such as those in shared records.
 
 /// Returns the new value.
-inline std::int32_t LockedIncrement(std::int32_t& counter) { return ++std::atomic_ref(counter); }
+inline std::int32_t LockedIncrement(std::int32_t& counter) {
+    return ++std::atomic_ref(counter);
+}
 /// Returns the new value.
-inline std::int32_t LockedDecrement(std::int32_t& counter) { return --std::atomic_ref(counter); }
+inline std::int32_t LockedDecrement(std::int32_t& counter) {
+    return --std::atomic_ref(counter);
+}
 /// Returns the old value.
 inline std::int32_t LockedExchange(std::int32_t& target, std::int32_t value) {
     return std::atomic_ref(target).exchange(value);

@@ -28,7 +28,8 @@ public:
 
     /// -1 when the item is not listed.
     int IndexOf(const TItem* item) const {
-        const auto found = std::find_if(begin(), end(), [=](const TSlot& slot) { return std::to_address(slot) == item; });
+        const auto found =
+            std::find_if(begin(), end(), [=](const TSlot& slot) { return std::to_address(slot) == item; });
         return found == end() ? -1 : static_cast<int>(found - begin());
     }
 

@@ -16,12 +16,22 @@ constexpr bool RectContainsPoint(const TRect& rect, const TPoint& point) {
     return rect.Left <= point.X && point.X < rect.Right && rect.Top <= point.Y && point.Y < rect.Bottom;
 }
 
-constexpr bool RectIsEmpty(const TRect& rect) { return rect.Left >= rect.Right || rect.Top >= rect.Bottom; }
+constexpr bool RectIsEmpty(const TRect& rect) {
+    return rect.Left >= rect.Right || rect.Top >= rect.Bottom;
+}
 
-constexpr void ClearPoint(TPoint& point) { point = {}; }
-constexpr void ClearRect(TRect& rect) { rect = {}; }
-constexpr void SetPointCoords(TPoint& point, int x, int y) { point = {x, y}; }
-constexpr void SetRectCoords(TRect& rect, int left, int top, int right, int bottom) { rect = {left, top, right, bottom}; }
+constexpr void ClearPoint(TPoint& point) {
+    point = {};
+}
+constexpr void ClearRect(TRect& rect) {
+    rect = {};
+}
+constexpr void SetPointCoords(TPoint& point, int x, int y) {
+    point = {x, y};
+}
+constexpr void SetRectCoords(TRect& rect, int left, int top, int right, int bottom) {
+    rect = {left, top, right, bottom};
+}
 
 constexpr void OffsetRectBy(TRect& rect, int dx, int dy) {
     rect = {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
@@ -31,7 +41,9 @@ constexpr void InflateRectBy(TRect& rect, int dx, int dy) {
     rect = {rect.Left - dx, rect.Top - dy, rect.Right + dx, rect.Bottom + dy};
 }
 
-constexpr void InflateRectAll(TRect& rect, int amount) { InflateRectBy(rect, amount, amount); }
+constexpr void InflateRectAll(TRect& rect, int amount) {
+    InflateRectBy(rect, amount, amount);
+}
 
 /// An empty result collapses onto its top-left corner.
 constexpr void ClipRectTo(TRect& rect, const TRect& bounds) {
@@ -42,7 +54,9 @@ constexpr void ClipRectTo(TRect& rect, const TRect& bounds) {
 }
 
 /// Exchanges the axes.
-constexpr void TransposeRect(TRect& rect) { rect = {rect.Top, rect.Left, rect.Bottom, rect.Right}; }
+constexpr void TransposeRect(TRect& rect) {
+    rect = {rect.Top, rect.Left, rect.Bottom, rect.Right};
+}
 
 /// Every coordinate times `multiplier` / `divisor`, truncated toward zero.
 constexpr void ScaleRectBy(TRect& rect, int multiplier, int divisor) {

@@ -43,7 +43,8 @@ public:
     bool IsDestroying() const { return FComponentState.Has(csDestroying); }
 
     /// Between the two, this component and those created with it as their owner are loading: they store their
-    /// properties without laying out, showing or raising events. The end calls Loaded on each of them, then on this one.
+    /// properties without laying out, showing or raising events. The end calls Loaded on each of them, then on this
+    /// one.
     void BeginLoading();
     void EndLoading();
 

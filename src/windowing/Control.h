@@ -298,7 +298,8 @@ void SetCaptureControl(TControl* control);
 /// The innermost control under a screen point; null over a window that is not inside one of ours.
 TControl* FindDragTarget(TPoint screenPoint, bool allowDisabled);
 
-/// The control that last got CM_MOUSEENTER. Changing it sends CM_MOUSELEAVE to the old one and CM_MOUSEENTER to the new.
+/// The control that last got CM_MOUSEENTER. Changing it sends CM_MOUSELEAVE to the old one and CM_MOUSEENTER to the
+/// new.
 TControl* HoveredControl();
 void SetHoveredControl(TControl* control);
 

@@ -62,8 +62,8 @@ public:
     // Activation and focus
 
     bool Active() const { return FActive; }
-    /// Windows decides this for a top-level form, which then gets CM_ACTIVATE or CM_DEACTIVATE. For a form inside another
-    /// control, only the flag changes.
+    /// Windows decides this for a top-level form, which then gets CM_ACTIVATE or CM_DEACTIVATE. For a form inside
+    /// another control, only the flag changes.
     void SetActive(bool active);
     /// The control that has the focus whenever the form is active.
     TWinControl* ActiveControl() const { return FActiveControl; }

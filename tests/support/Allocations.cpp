@@ -18,14 +18,22 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
 
 namespace rb {
 
 TAllocationWatch::TAllocationWatch() : FFirstCount(AllocationCount), FFirstBytes(AllocatedBytes) {}
 
-std::size_t TAllocationWatch::Count() const { return AllocationCount - FFirstCount; }
-std::size_t TAllocationWatch::Bytes() const { return AllocatedBytes - FFirstBytes; }
+std::size_t TAllocationWatch::Count() const {
+    return AllocationCount - FFirstCount;
+}
+std::size_t TAllocationWatch::Bytes() const {
+    return AllocatedBytes - FFirstBytes;
+}
 
 } // namespace rb

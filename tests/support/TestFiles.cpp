@@ -29,14 +29,20 @@ std::wstring BuildPath(std::wstring_view relative) {
     return ExtractFilePath(ExtractFileDir(ModuleFileName(nullptr))).append(relative);
 }
 
-std::wstring StagePath(std::wstring_view relative) { return BuildPath(L"stage\\").append(relative); }
-std::wstring FixturePath(std::wstring_view relative) { return BuildPath(L"fixtures\\").append(relative); }
+std::wstring StagePath(std::wstring_view relative) {
+    return BuildPath(L"stage\\").append(relative);
+}
+std::wstring FixturePath(std::wstring_view relative) {
+    return BuildPath(L"fixtures\\").append(relative);
+}
 
 TTempFolder::TTempFolder() : FPath(BuildPath(L"temp\\") + GuidToString(CreateGuid()).substr(1, 13) + L'\\') {
     ForceDirectories(FPath);
 }
 
-TTempFolder::~TTempFolder() { RemoveTree(FPath); }
+TTempFolder::~TTempFolder() {
+    RemoveTree(FPath);
+}
 
 std::wstring TTempFolder::Write(std::wstring_view relative, TByteSpan bytes) const {
     std::wstring path = Path(relative);
