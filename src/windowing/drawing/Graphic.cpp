@@ -1,0 +1,48 @@
+#include "windowing/drawing/Graphic.h"
+
+#include "runtime/Exceptions.h"
+#include "runtime/FileStream.h"
+#include "runtime/Files.h"
+#include "runtime/Format.h"
+
+namespace rb {
+namespace {
+
+[[noreturn]] void RaiseNoFormat(std::wstring_view kind) {
+    throw EInvalidOperation(Format(L"This kind of graphic has no %s format", kind));
+}
+
+} // namespace
+
+void TGraphic::LoadFromFile(const std::wstring& fileName) {
+    TFileStream file(fileName, TFileMode::Read);
+    LoadFromStream(file);
+}
+
+void TGraphic::SaveToFile(const std::wstring& fileName) const {
+    TMemoryStream encoded;
+    SaveToStream(encoded);
+    WriteAllBytes(fileName, encoded.Bytes());
+}
+
+void TGraphic::LoadFromStream(TStream&) {
+    RaiseNoFormat(L"file");
+}
+
+void TGraphic::SaveToStream(TStream&) const {
+    RaiseNoFormat(L"file");
+}
+
+void TGraphic::LoadFromClipboardFormat(UINT, HANDLE) {
+    RaiseNoFormat(L"clipboard");
+}
+
+TClipboardData TGraphic::SaveToClipboardFormat() const {
+    RaiseNoFormat(L"clipboard");
+}
+
+void TGraphic::DefineProperties(TFiler& filer) {
+    filer.DefineBinaryProperty(L"Data", Bind<&TGraphic::ReadData>(this), Bind<&TGraphic::WriteData>(this), !Empty());
+}
+
+} // namespace rb
