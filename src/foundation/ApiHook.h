@@ -2,8 +2,6 @@
 
 #include "runtime/Win32.h"
 
-#include <string_view>
-
 namespace rb {
 
 /// Redirects one module's calls of one imported function by rewriting its import table; other modules are not
@@ -11,7 +9,7 @@ namespace rb {
 class TApiHook {
 public:
     /// `dllName` must be loaded already. A null `module` stands for the executable.
-    TApiHook(std::string_view dllName, std::string_view functionName, HMODULE module);
+    TApiHook(const char* dllName, const char* functionName, HMODULE module);
     TApiHook(const TApiHook&) = delete;
     TApiHook& operator=(const TApiHook&) = delete;
     ~TApiHook() { Unhook(); }
@@ -19,13 +17,12 @@ public:
     /// False, with nothing changed, when the module does not import the function or its table cannot be written.
     bool Hook(void* replacement);
     void Unhook();
-    bool Hooked() const { return FHooked; }
+    bool Hooked() const { return FReplacement != nullptr; }
 
 private:
-    HMODULE FModule;
     void* FSavedAddress;
     void** FSlot;
-    bool FHooked = false;
+    void* FReplacement = nullptr;
 };
 
 } // namespace rb

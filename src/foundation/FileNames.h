@@ -9,8 +9,6 @@ namespace rb {
 
 /// An empty path stays empty.
 void AddTrailingBackslash(std::wstring& path);
-/// AddTrailingBackslash on a copy.
-std::wstring WithTrailingBackslash(std::wstring_view path);
 /// Drops one final backslash.
 void RemoveTrailingBackslash(std::wstring& path);
 

@@ -23,6 +23,9 @@ std::wstring MakeUniqueFileName(std::wstring_view fileName);
 /// A link to a folder is removed without being entered. The root of a drive or share is left alone.
 bool DeleteFolderTree(std::wstring_view folder);
 
+/// A new GUID in registry form, which makes a name that nobody else uses.
+std::wstring NewGuidString();
+
 enum class TBitFilter { Any, Only32, Only64 };
 
 /// The full path of the first `fileName` in or below `folder`, depth first, or empty. Only32 accepts whatever is not a

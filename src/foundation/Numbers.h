@@ -1,20 +1,12 @@
 #pragma once
 
+#include "runtime/Numbers.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <emmintrin.h>
 
 namespace rb {
-
-/// To nearest with ties to even, under the rounding mode that ResetSseControlWord keeps. One instruction.
-/// NaN and values beyond 32 bits give the lowest int.
-inline int Round(float value) {
-    return _mm_cvtss_si32(_mm_set_ss(value));
-}
-inline int Round(double value) {
-    return _mm_cvtsd_si32(_mm_set_sd(value));
-}
 
 /// The integral part of `value` + 0.5: 2.5 gives 3, -2.5 gives -2.
 float RoundHalfUp(float value);

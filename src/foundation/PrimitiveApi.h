@@ -49,7 +49,7 @@ enum IppiAlphaType : std::int32_t {
 constexpr int IppiInterNearest = 1;
 constexpr int IppiInterSuper = 8;
 constexpr int IppiInterLanczos = 16;
-/// Added to an interpolation: also fills the destination pixels that the source region covers only in part.
+/// Added to an interpolation: the source region's own edge is continued, so that no neighbouring pixel bleeds in.
 constexpr int IppiSubpixelEdge = 0x40000000;
 
 /// A flag of ippiCopyManaged_8u_C1R: the copy will not be read soon.
@@ -156,7 +156,7 @@ IppStatus ippiFilterBox_8u_C3IR(Ipp8u* srcDst, int step, IppiSize size, IppiSize
 IppStatus ippiFilterBox_8u_C4IR(Ipp8u* srcDst, int step, IppiSize size, IppiSize mask, IppiPoint anchor);
 
 // Resizing. `src` and `dst` point at pixel (0, 0) of their images; source position x lands at x × xFactor + xShift.
-// Written are the pixels of `dstRegion` that the image of `srcRegion` covers. A filter reads past `srcRegion` as far as
+// Written are the pixels of `dstRegion` that the image of `srcRegion` meets. A filter reads past `srcRegion` as far as
 // `srcSize` allows, unless IppiSubpixelEdge is set. `buffer` holds as many bytes as ippiResizeGetBufSize asks for.
 IppStatus ippiResizeGetBufSize(IppiRect srcRegion, IppiRect dstRegion, int channels, int interpolation, int* size);
 IppStatus ippiResizeSqrPixel_8u_C1R(const Ipp8u* src, IppiSize srcSize, int srcStep, IppiRect srcRegion, Ipp8u* dst,

@@ -6,6 +6,7 @@
 
 namespace rb {
 
+constexpr int CsidlDocuments = 0x05;
 constexpr int CsidlFonts = 0x14;
 constexpr int CsidlProgramFiles = 0x26;
 constexpr int CsidlCommonFiles = 0x2B;

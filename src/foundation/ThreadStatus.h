@@ -20,7 +20,7 @@ TThreadStatus& ThreadStatus();
 /// Stores `text` and calls the thread's callback. Does nothing at all on a thread that has none.
 void ReportThreadStatus(TObject* sender, std::wstring_view text, std::int32_t position, std::uint32_t total);
 
-/// Forgets every thread's status.
+void InitThreadStatus();
 void DoneThreadStatus();
 
 } // namespace rb
