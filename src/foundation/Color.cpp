@@ -19,7 +19,9 @@ __m128i ToLanes(TColor color) {
     return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), _mm_setzero_si128());
 }
 
-TColor SaturateLanes(__m128i lanes) { return static_cast<TColor>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes))); }
+TColor SaturateLanes(__m128i lanes) {
+    return static_cast<TColor>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+}
 
 std::uint64_t LanesToWords(__m128i lanes) {
     std::uint64_t words = 0;
@@ -27,7 +29,9 @@ std::uint64_t LanesToWords(__m128i lanes) {
     return words;
 }
 
-__m128i InEveryLane(int value) { return _mm_set1_epi16(static_cast<short>(value)); }
+__m128i InEveryLane(int value) {
+    return _mm_set1_epi16(static_cast<short>(value));
+}
 
 __m128i ScaledLanes(TColor color, int factor) {
     return _mm_mulhi_epu16(_mm_slli_epi16(ToLanes(color), 8), InEveryLane(factor));
@@ -50,10 +54,14 @@ float HueComponent(float low, float high, float hue) {
     return low;
 }
 
-int UnitToByte(float component) { return std::clamp(Round(component * 255), 0, 255); }
+int UnitToByte(float component) {
+    return std::clamp(Round(component * 255), 0, 255);
+}
 
 /// The luminance times 16384, which leaves room for a further factor of 256.
-int CoarseLuminance(TColor color) { return RedOf(color) * 4899 + GreenOf(color) * 9617 + BlueOf(color) * 1868; }
+int CoarseLuminance(TColor color) {
+    return RedOf(color) * 4899 + GreenOf(color) * 9617 + BlueOf(color) * 1868;
+}
 
 } // namespace
 
@@ -61,7 +69,9 @@ TColor ShiftColorLevel(TColor color, int level) {
     return WithAlpha(SaturateLanes(_mm_adds_epi16(ToLanes(color), InEveryLane(level))), AlphaOf(color));
 }
 
-TColor ScaleColorRgb(TColor color, int factor) { return WithAlpha(ScaleColorArgb(color, factor), AlphaOf(color)); }
+TColor ScaleColorRgb(TColor color, int factor) {
+    return WithAlpha(ScaleColorArgb(color, factor), AlphaOf(color));
+}
 
 TColor ScaleColorArgb(TColor color, int factor) {
     // Packing takes the lanes as signed, so the excess over 255 has to go first.
@@ -69,7 +79,9 @@ TColor ScaleColorArgb(TColor color, int factor) {
     return SaturateLanes(_mm_subs_epu16(scaled, _mm_subs_epu16(scaled, InEveryLane(255))));
 }
 
-std::uint64_t ScaleColorToWords(TColor color, int factor) { return LanesToWords(ScaledLanes(color, factor)); }
+std::uint64_t ScaleColorToWords(TColor color, int factor) {
+    return LanesToWords(ScaledLanes(color, factor));
+}
 
 std::uint64_t MulColorToWords(TColor color, int factor) {
     return LanesToWords(_mm_mullo_epi16(ToLanes(color), InEveryLane(factor)));

@@ -9,7 +9,9 @@ TPoint PopupClickPoint;
 
 } // namespace
 
-bool IsKeyDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+bool IsKeyDown(int virtualKey) {
+    return GetKeyState(virtualKey) < 0;
+}
 
 void RefreshCursorPos() {
     const auto read = NewerApis.GetPhysicalCursorPos ? NewerApis.GetPhysicalCursorPos : GetCursorPos;
@@ -32,9 +34,13 @@ void ProcessPaintMessages(int count) {
         DispatchMessageW(&message);
 }
 
-TPoint LastPopupClickPoint() { return PopupClickPoint; }
+TPoint LastPopupClickPoint() {
+    return PopupClickPoint;
+}
 
-void SetLastPopupClickPoint(int x, int y) { PopupClickPoint = {x, y}; }
+void SetLastPopupClickPoint(int x, int y) {
+    PopupClickPoint = {x, y};
+}
 
 bool GetMinimizeAnimation() {
     ANIMATIONINFO info{sizeof info, 0};

@@ -52,7 +52,9 @@ void InstallDllHooks(HMODULE module, bool withMessageBoxes) {
     Silence<decltype(MessageBoxExW)>(module, "User32.dll", "MessageBoxExW");
 }
 
-void RemoveDllHooks() { ModuleHooks.clear(); }
+void RemoveDllHooks() {
+    ModuleHooks.clear();
+}
 
 void DoneDllHooks() {
     RemoveDllHooks();

@@ -39,6 +39,8 @@ TMachineKind GetImageMachineKind(std::wstring_view fileName) {
     return Inspect(std::wstring(fileName), TFileMode::Read, DetectMachineKind, TMachineKind::Unknown);
 }
 
-bool IsImage64Bit(std::wstring_view fileName) { return GetImageMachineKind(fileName) == TMachineKind::Bits64; }
+bool IsImage64Bit(std::wstring_view fileName) {
+    return GetImageMachineKind(fileName) == TMachineKind::Bits64;
+}
 
 } // namespace rb

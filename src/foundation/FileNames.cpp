@@ -16,14 +16,18 @@ std::optional<int> LeadingNumber(std::wstring_view name) {
 
 } // namespace
 
-void AddTrailingBackslash(std::wstring& path) { path = IncludeTrailingBackslash(path); }
+void AddTrailingBackslash(std::wstring& path) {
+    path = IncludeTrailingBackslash(path);
+}
 
 void RemoveTrailingBackslash(std::wstring& path) {
     if (path.ends_with(L'\\'))
         path.pop_back();
 }
 
-std::wstring FileNameWithoutExt(std::wstring_view fileName) { return ChangeFileExt(ExtractFileName(fileName), L""); }
+std::wstring FileNameWithoutExt(std::wstring_view fileName) {
+    return ChangeFileExt(ExtractFileName(fileName), L"");
+}
 
 std::wstring MakeX64DllName(std::wstring_view fileName) {
     constexpr std::wstring_view Suffix = L"_x64";
@@ -33,7 +37,9 @@ std::wstring MakeX64DllName(std::wstring_view fileName) {
     return name.append(Suffix).append(L".dll");
 }
 
-bool IsSubfolderName(std::wstring_view name) { return name != L"." && name != L".."; }
+bool IsSubfolderName(std::wstring_view name) {
+    return name != L"." && name != L"..";
+}
 
 int CompareNatural(std::wstring_view a, std::wstring_view b) {
     const std::optional<int> numberA = LeadingNumber(a);

@@ -82,6 +82,8 @@ bool DeleteFolderTree(std::wstring_view folder) {
     return DirectoryExists(path) && RemoveEntry(path, GetFileAttributesW(path.c_str()));
 }
 
-std::wstring NewGuidString() { return GuidToString(CreateGuid()); }
+std::wstring NewGuidString() {
+    return GuidToString(CreateGuid());
+}
 
 } // namespace rb

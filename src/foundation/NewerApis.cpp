@@ -21,7 +21,9 @@ void BindExport(FunctionPointer& entry, HMODULE module, const char* name) {
     entry = FindExport<FunctionPointer>(module, name);
 }
 
-BOOL AllBits(bool value) { return value ? ~0 : 0; }
+BOOL AllBits(bool value) {
+    return value ? ~0 : 0;
+}
 
 } // namespace
 
@@ -53,7 +55,9 @@ void UnbindNewerApis() {
     }
 }
 
-bool IsDwmAvailable() { return NewerApis.DwmIsCompositionEnabled != nullptr; }
+bool IsDwmAvailable() {
+    return NewerApis.DwmIsCompositionEnabled != nullptr;
+}
 
 bool IsCompositionEnabled() {
     BOOL enabled = FALSE;
@@ -74,7 +78,9 @@ bool EnableBlurBehindRegion(HWND window, bool enable, bool transitionOnMaximized
     return SUCCEEDED(NewerApis.DwmEnableBlurBehindWindow(window, &blur));
 }
 
-bool EnableBlurBehind(HWND window, bool enable) { return EnableBlurBehindRegion(window, enable, false, nullptr); }
+bool EnableBlurBehind(HWND window, bool enable) {
+    return EnableBlurBehindRegion(window, enable, false, nullptr);
+}
 
 HRESULT GetCompositionTimingInfo(HWND window, DWM_TIMING_INFO& info) {
     return NewerApis.DwmGetCompositionTimingInfo ? NewerApis.DwmGetCompositionTimingInfo(window, &info) : E_NOTIMPL;

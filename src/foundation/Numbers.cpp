@@ -43,7 +43,9 @@ std::uint64_t Divide(TUInt128 dividend, std::uint64_t divisor) {
 
 } // namespace
 
-float RoundHalfUp(float value) { return static_cast<float>(std::trunc(double{value} + 0.5)); }
+float RoundHalfUp(float value) {
+    return static_cast<float>(std::trunc(double{value} + 0.5));
+}
 
 std::int64_t MulDiv64(std::int64_t a, std::int64_t b, std::int64_t c) {
     const std::uint64_t quotient = Divide(Multiply(Magnitude(a), Magnitude(b)), Magnitude(c));

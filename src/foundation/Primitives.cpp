@@ -80,7 +80,9 @@ bool BindIppEntry(FARPROC& slot, std::string_view name, bool unloadOnFailure) {
     return false;
 }
 
-HMODULE GetIppLibraryHandle() { return Library; }
+HMODULE GetIppLibraryHandle() {
+    return Library;
+}
 
 bool RequiredPrimitivesBound() {
     return std::ranges::all_of(RequiredBindings, [](const TBinding& binding) { return *binding.Slot != nullptr; });

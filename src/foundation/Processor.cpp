@@ -44,13 +44,21 @@ TCPUInfo Probe() {
 
 } // namespace
 
-const TCPUInfo& CPUInfo() { return ProbedInfo; }
+const TCPUInfo& CPUInfo() {
+    return ProbedInfo;
+}
 
-std::int64_t PerformanceFrequency() { return CounterFrequency; }
+std::int64_t PerformanceFrequency() {
+    return CounterFrequency;
+}
 
-void ResetFpuControlWord() { asm volatile("fnclex\n\tfldcw %0" : : "m"(FpuControlWord)); }
+void ResetFpuControlWord() {
+    asm volatile("fnclex\n\tfldcw %0" : : "m"(FpuControlWord));
+}
 
-void ResetSseControlWord() { _mm_setcsr(DefaultMxcsr); }
+void ResetSseControlWord() {
+    _mm_setcsr(DefaultMxcsr);
+}
 
 void InitProcessor() {
     ProbedInfo = Probe();

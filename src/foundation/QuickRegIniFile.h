@@ -20,7 +20,9 @@ public:
     }
 
 private:
-    TRegistryKey Open(const std::wstring& section) const { return TRegistryKey::Open(FRoot, section, KEY_READ | FView); }
+    TRegistryKey Open(const std::wstring& section) const {
+        return TRegistryKey::Open(FRoot, section, KEY_READ | FView);
+    }
 
     HKEY FRoot;
     REGSAM FView;

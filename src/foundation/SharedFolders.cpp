@@ -46,16 +46,22 @@ std::wstring GetHostEngineDllPath() {
     return registered.empty() ? registered : ExtractFilePath(registered) + EngineFileName;
 }
 
-std::wstring GetHostEngineFolder() { return IncludeTrailingBackslash(ExtractFilePath(GetHostEngineDllPath())); }
+std::wstring GetHostEngineFolder() {
+    return IncludeTrailingBackslash(ExtractFilePath(GetHostEngineDllPath()));
+}
 
-std::wstring ReadSharedDataFolder() { return IncludeTrailingBackslash(ReadSharedPath(L"Shared data")); }
+std::wstring ReadSharedDataFolder() {
+    return IncludeTrailingBackslash(ReadSharedPath(L"Shared data"));
+}
 
 std::wstring GetSharedDataFolder() {
     const std::wstring registered = ReadSharedDataFolder();
     return registered.empty() ? GetProgramFilesFolder(CsidlDocuments, true) + L"Korvell\\" : registered;
 }
 
-std::wstring GetSharedDllFolder() { return IncludeTrailingBackslash(ReadSharedPath(L"Shared DLLs", KEY_WOW64_32KEY)); }
+std::wstring GetSharedDllFolder() {
+    return IncludeTrailingBackslash(ReadSharedPath(L"Shared DLLs", KEY_WOW64_32KEY));
+}
 
 std::wstring GetHostSettingsFolder(std::wstring_view engineFolder, std::wstring_view versionText, int flags) {
     std::wstring folder = L"Settings\\";

@@ -49,13 +49,21 @@ std::wstring GetSpecialFolderPath(int csidl) {
     return SHGetPathFromIDListW(location, path) ? IncludeTrailingBackslash(path) : std::wstring();
 }
 
-std::wstring GetDocumentsFolder() { return GetSpecialFolderPath(CSIDL_PERSONAL); }
+std::wstring GetDocumentsFolder() {
+    return GetSpecialFolderPath(CSIDL_PERSONAL);
+}
 
-std::wstring GetAppDataFolder() { return GetSpecialFolderPath(CSIDL_APPDATA); }
+std::wstring GetAppDataFolder() {
+    return GetSpecialFolderPath(CSIDL_APPDATA);
+}
 
-std::wstring GetCommonAppDataFolder() { return GetSpecialFolderPath(CSIDL_COMMON_APPDATA); }
+std::wstring GetCommonAppDataFolder() {
+    return GetSpecialFolderPath(CSIDL_COMMON_APPDATA);
+}
 
-std::wstring GetProgramFilesFolder(int csidl, bool x64) { return AskShell(x64 ? csidl : Twin32(csidl)); }
+std::wstring GetProgramFilesFolder(int csidl, bool x64) {
+    return AskShell(x64 ? csidl : Twin32(csidl));
+}
 
 std::wstring GetShellFolder(int csidl) {
     const std::wstring folder = AskShell(csidl);

@@ -7,7 +7,9 @@ namespace rb {
 
 namespace {
 
-double PoleCoefficient(double time) { return SmoothCoefficient(std::max(time, 1.0)); }
+double PoleCoefficient(double time) {
+    return SmoothCoefficient(std::max(time, 1.0));
+}
 
 void SetupDecayMix(TSmootherCoefs& coefs, double time, double ratio) {
     constexpr double ShortestTime = 10;
@@ -37,11 +39,15 @@ void SetupFractional(TSmootherCoefs& coefs, double time, double stages) {
     coefs.Kind = TSmootherKind::ThreePole;
 }
 
-double Follow(double& stage, double input, double coefficient) { return stage = input + (stage - input) * coefficient; }
+double Follow(double& stage, double input, double coefficient) {
+    return stage = input + (stage - input) * coefficient;
+}
 
 } // namespace
 
-double SmoothCoefficient(double samples) { return std::exp(LnHundredth / samples); }
+double SmoothCoefficient(double samples) {
+    return std::exp(LnHundredth / samples);
+}
 
 void SetupSmoother(TSmootherCoefs& coefs, TSmootherKind kind, double time, double param) {
     coefs.Kind = time <= 0 ? TSmootherKind::PassThrough : kind;
@@ -66,7 +72,9 @@ void SetupSmoother(TSmootherCoefs& coefs, TSmootherKind kind, double time, doubl
     }
 }
 
-void ResetSmoother(TSmootherState& state, double value) { state = {.Ref = value}; }
+void ResetSmoother(TSmootherState& state, double value) {
+    state = {.Ref = value};
+}
 
 double SmoothSample(const TSmootherCoefs& coefs, TSmootherState& state, double input) {
     const double offset = input - state.Ref;

@@ -14,7 +14,9 @@ DWORD StatusSlot = TLS_OUT_OF_INDEXES;
 std::forward_list<TThreadStatus> Records;
 std::mutex RecordsLock;
 
-TThreadStatus* FindThreadStatus() { return static_cast<TThreadStatus*>(TlsGetValue(StatusSlot)); }
+TThreadStatus* FindThreadStatus() {
+    return static_cast<TThreadStatus*>(TlsGetValue(StatusSlot));
+}
 
 } // namespace
 

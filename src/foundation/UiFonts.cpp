@@ -26,7 +26,9 @@ bool IsFontInstalled(std::wstring_view face) {
 
 } // namespace
 
-const TUiFonts& UiFonts() { return ChosenFonts; }
+const TUiFonts& UiFonts() {
+    return ChosenFonts;
+}
 
 TUiFonts ChooseUiFonts(bool hasSegoeUi) {
     if (hasSegoeUi)
@@ -34,6 +36,8 @@ TUiFonts ChooseUiFonts(bool hasSegoeUi) {
     return {.EllipsisChar = L'-'};
 }
 
-void InitUiFonts() { ChosenFonts = ChooseUiFonts(IsFontInstalled(SegoeUi)); }
+void InitUiFonts() {
+    ChosenFonts = ChooseUiFonts(IsFontInstalled(SegoeUi));
+}
 
 } // namespace rb
