@@ -62,6 +62,10 @@ function(add_layered_program target)
     cmake_parse_arguments(arg "" "" "LAYERS;SOURCES;LIBRARIES;NEEDS" ${ARGN})
     add_binary(${target} PROGRAM SOURCES ${arg_SOURCES} NEEDS ${arg_NEEDS}
         LIBRARIES ${arg_LIBRARIES} ${arg_LAYERS} runtime)
+    # Without its font service the graphics layer stops at a message box.
+    if("graphics" IN_LIST arg_LAYERS)
+        add_dependencies(${target} glyphvault)
+    endif()
     foreach(layer runtime ${arg_LAYERS})
         get_target_property(modules ${layer} MODULES)
         string(APPEND declarations "TModuleList ${modules}();\n")

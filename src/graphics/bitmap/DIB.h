@@ -10,6 +10,7 @@ namespace rb {
 
 class TBitmap;
 class TClipboard;
+class TQuickFont;
 
 /// Flags of the clip and origin operations: whether the vector engine follows.
 constexpr int ClipBitmapOnly = 0;
@@ -185,6 +186,10 @@ public:
     void MakeOpaque(const TRect& rect);
     /// Not clipped.
     void PremultiplyRect(const TRect& rect);
+
+    /// DrawQuickText of "graphics/text/QuickText.h", in whole pixels.
+    TRect DrawQuickTextRect(const TQuickFont& font, std::wstring_view text, const TRect& rect, std::uint32_t flags,
+                            TPixel color, int alpha);
 
     // As a graphic. A load that fails raises and leaves the bitmap as it was.
 

@@ -19,5 +19,7 @@ void FreeFontPresets();
 /// Loads the font service and builds the presets. Later calls do nothing.
 void InitQuickFonts();
 void DoneQuickFonts();
+/// Has the display set-up call InitQuickFonts, between reading its settings and building the cursors.
+void SubscribeQuickFonts();
 
 } // namespace rb

@@ -26,6 +26,10 @@ struct TTextBox {
     bool operator==(const TTextBox&) const = default;
 };
 
+constexpr TTextBox ToTextBox(const TRect& rect) {
+    return {1.0 * rect.Left, 1.0 * rect.Top, 1.0 * rect.Right, 1.0 * rect.Bottom};
+}
+
 /// How far away to put an edge of a TTextBox that is not to limit the text.
 constexpr int OpenTextEdge = 0x100000;
 
