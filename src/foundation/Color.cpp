@@ -63,6 +63,13 @@ int CoarseLuminance(TColor color) {
     return RedOf(color) * 4899 + GreenOf(color) * 9617 + BlueOf(color) * 1868;
 }
 
+/// How much too bright `color` is for the contrast, in 256ths of a coarse luminance.
+std::int64_t ContrastExcess(TColor color, TColor reference, int colorAmount, int referenceAmount) {
+    const std::int64_t own = CoarseLuminance(color);
+    const std::int64_t other = CoarseLuminance(reference);
+    return own * 256 - Min64(own * (256 - colorAmount), other * (256 - referenceAmount));
+}
+
 } // namespace
 
 TColor ShiftColorLevel(TColor color, int level) {
@@ -138,11 +145,13 @@ TColor ColorWithHueOf(TColor color, TColor hueSource, float saturationLimit) {
 }
 
 TColor DarkenToContrast(TColor color, TColor reference, int colorAmount, int referenceAmount) {
-    const std::int64_t own = CoarseLuminance(color);
-    const std::int64_t other = CoarseLuminance(reference);
-    const std::int64_t target = Min64(own * (256 - colorAmount), other * (256 - referenceAmount));
-    const int drop = static_cast<int>((own * 256 - target) >> 22);
+    const auto drop = static_cast<int>(ContrastExcess(color, reference, colorAmount, referenceAmount) >> 22);
     return ShiftColorLevel(color, -drop) | ColorAlphaMask;
+}
+
+int BlackAlphaForContrast(TColor color, TColor reference, int colorAmount, int referenceAmount) {
+    const std::int64_t excess = ContrastExcess(color, reference, colorAmount, referenceAmount);
+    return static_cast<int>(Min64(255, excess / std::max(CoarseLuminance(color), 1)));
 }
 
 float MakeShadePair(TColor color, TColor& darker, TColor& lighter, int amount) {

@@ -89,6 +89,8 @@ TColor ColorWithHueOf(TColor color, TColor hueSource, float saturationLimit);
 
 /// Darkens `color` to the lower of the two luminances, each first reduced by its amount / 256. The result is opaque.
 TColor DarkenToContrast(TColor color, TColor reference, int colorAmount, int referenceAmount);
+/// The alpha, 0..255, at which black laid over `color` brings it to that same luminance.
+int BlackAlphaForContrast(TColor color, TColor reference, int colorAmount, int referenceAmount);
 
 /// Shifts `color` down and up by `amount` / 256 of its luminance, and returns that shift.
 float MakeShadePair(TColor color, TColor& darker, TColor& lighter, int amount);

@@ -1,10 +1,16 @@
 #include "graphics/Startup.h"
 
+#include "graphics/paint/AggLibrary.h"
+#include "graphics/paint/Gamma.h"
+#include "graphics/paint/RowKernels.h"
+
 namespace rb {
 
 TModuleList GraphicsModules() {
     static constexpr TModule Modules[] = {
-        {},
+        {InitRowKernels, DoneRowKernels},
+        {BindAggLibrary, UnbindAggLibrary},
+        {BuildGammaTables},
     };
     return Modules;
 }

@@ -26,7 +26,9 @@ constexpr float TrebleCrossover = 2000;
 constexpr float PresenceCrossover = 3500;
 
 /// From 12 dB down to 12 dB up.
-float BandGain(float value) { return std::exp2(4 * (value - 0.5f)); }
+float BandGain(float value) {
+    return std::exp2(4 * (value - 0.5f));
+}
 
 } // namespace
 

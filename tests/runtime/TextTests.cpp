@@ -48,8 +48,8 @@ TEST(Text, SplitsAndCompares) {
 
 TEST(Text, ParsesOnlyWholeNumbersThatFit) {
     const std::pair<const wchar_t*, std::optional<int>> cases[] = {
-        {L" -12", -12}, {L"+7", 7},   {L"$FFFFFFFF", -1}, {L"0x1f", 31}, {L"-2147483648", INT_MIN}, {L"2147483648", {}},
-        {L"", {}},      {L"12a", {}}, {L"--1", {}},       {L"$", {}},
+        {L" -12", -12},      {L"+7", 7}, {L"$FFFFFFFF", -1}, {L"0x1f", 31}, {L"-2147483648", INT_MIN},
+        {L"2147483648", {}}, {L"", {}},  {L"12a", {}},       {L"--1", {}},  {L"$", {}},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ParseInt(text), expected) << text;

@@ -21,7 +21,7 @@ TEST(Method, IsEqualOnlyForTheSameCodeAndObject) {
     EXPECT_EQ(Bind<&TCounter::Add>(&a), Bind<&TDerived::Add>(static_cast<TCounter*>(&a)));
     EXPECT_NE(Bind<&TCounter::Add>(&a), Bind<&TCounter::Add>(&b));
     EXPECT_NE(Bind<&TCounter::Add>(&a), Bind<&TCounter::Subtract>(&a));
-    Bind<&TCounter::Add>(&a)(3);
+    Bind<&TCounter::Add> (&a)(3);
     EXPECT_EQ(a.Count, 3);
 }
 

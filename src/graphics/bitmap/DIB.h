@@ -180,12 +180,41 @@ public:
     /// Resamples the whole bitmap in place. When that fails, the answer is false and nothing has changed.
     virtual bool ScaleBy(double xFactor, double yFactor, int flags);
 
-    // Painting
+    // Painting. Most primitives are free functions of graphics/paint/, where Fills.h has the conventions.
+
+    void SetPixelClipped(int x, int y, TPixel color);
+    /// A frame along the inside of the rectangle, and what lies within it.
+    void FrameAndFill(const TRect& rect, TPixel frameColor, TPixel fillColor, int alpha, int thickness);
+    /// DrawAALine and DrawAADisc with blue, green and red a third of a pixel apart. Both leave the mode at plCopy.
+    void DrawSubpixelLine(float x1, float y1, float x2, float y2, float halfWidth, TPixel color, std::uint32_t flags,
+                          float strength);
+    void DrawSubpixelDisc(float cx, float cy, float inner, float outer, TPixel color, float alpha);
+    /// An arrowhead `size * aspect` wide and half of `size` long, centred on pixel (cx, cy). It points right at angle
+    /// 0 and up at pi / 2. The base of a solid one curves in by `width`; graphics/frames/Arrows.h has the flags.
+    void DrawArrow(float cx, float cy, float size, float aspect, float width, float angle, TPixel color,
+                   unsigned flags);
 
     /// Sets the alpha of the clipped rectangle to 255. 32 bits only.
     void MakeOpaque(const TRect& rect);
-    /// Not clipped.
+    /// Multiplies every byte of the clipped rectangle by a factor from 0 to 128.5, with saturation.
+    void MultiplyRect(const TRect& rect, float factor);
+    /// These three do not clip: the rectangle must lie inside the storage.
     void PremultiplyRect(const TRect& rect);
+    void UnpremultiplyRect(const TRect& rect);
+    /// A box filter. It changes the pixels whose whole mask, laid with its anchor on them, is inside the rectangle.
+    void BlurRect(const TRect& rect, TSize mask, TPoint anchor);
+
+    // The gradient tables of the vector engine. Their colours have red in the low byte, and alpha. For curves and
+    // flags see graphics/paint/GradientRamp.h.
+
+    void SetGradient2(TColor color1, TColor color2, float curve, unsigned flags, TPaintTarget target);
+    /// The middle colour lies at entry `split` of 256.
+    void SetGradient3(TColor color1, TColor color2, TColor color3, int split, float curve1, float curve2,
+                      unsigned flags, TPaintTarget target);
+    /// One colour, whose red, green and blue are shifted by `from` levels at the start and by `to` at the end.
+    void SetShadeGradient(TColor color, float from, float to, float curve, unsigned flags, TPaintTarget target);
+    /// The same, but the shift stays at `from` up to `firstEntry`.
+    void SetShadeGradientFrom(TColor color, float from, float to, int firstEntry, float curve, TPaintTarget target);
 
     /// DrawQuickText of "graphics/text/QuickText.h", in whole pixels.
     TRect DrawQuickTextRect(const TQuickFont& font, std::wstring_view text, const TRect& rect, std::uint32_t flags,
