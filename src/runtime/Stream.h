@@ -29,6 +29,17 @@ public:
     TBytes ReadToEnd() { return ReadBytes(Remaining()); }
     void WriteBytes(TByteSpan bytes) { WriteBuffer(bytes.data(), std::ssize(bytes)); }
 
+    /// Runs a parser over the rest of the stream, and leaves the position after what it has read.
+    /// Its result must not point into the bytes.
+    template <typename Parser>
+    auto Parse(Parser parser) {
+        const TBytes bytes = ReadToEnd();
+        TByteReader reader(bytes);
+        auto result = parser(reader);
+        Seek(-reader.Remaining(), soCurrent);
+        return result;
+    }
+
     /// A little-endian number or a pinned record.
     template <typename Value>
     requires std::is_trivially_copyable_v<Value> Value ReadValue() {

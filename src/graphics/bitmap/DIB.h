@@ -260,23 +260,21 @@ protected:
     bool GetEmpty() const override { return ImageSize() == 0; }
     int GetWidth() const override { return FWidth; }
     int GetHeight() const override { return FHeight; }
-    void AssignTo(TPersistent& dest) const override;
 
     /// ScaleBy without its Changed. With parts, each is resampled on its own so that none bleeds into the next.
     bool Rescale(TSize size, std::span<const TScaledPart> parts, double xFactor, double yFactor, int flags);
     void CopyStorageOf(const TDIB& source, bool copyPixels);
-    /// Cuts a blit to this bitmap's storage, and to the clip and the storage of `dest`.
-    bool ClipToBoth(const TDIB& dest, int& x, int& y, TRect& rect) const;
-    /// The canvas's device context, and the local point `at` in its coordinates. The clip survives.
-    HDC CanvasDC(TPoint& at);
 
 private:
     friend class TTempDIBPool;
 
+    explicit TDIB(TDIBImagePtr image);
+
     void SetImage(TDIBImagePtr image);
     void AdoptImage();
     void RefreshFromImage();
-    void SetFormat(const TDIBFormat& format);
+    TDIBFormat CurrentFormat() const;
+    TDIBRows CurrentRows() const { return {CurrentFormat(), StorageStart(), FStride}; }
     std::uint8_t* StorageStart() const;
     void LocateOrigin() const;
     void DecodePixels() const;
@@ -285,7 +283,16 @@ private:
     void AttachEngine();
     void PassClipToEngine();
 
+    /// Cuts a blit to this bitmap's storage, and to the clip and the storage of `dest`.
+    bool ClipToBoth(const TDIB& dest, int& x, int& y, TRect& rect) const;
+    /// The canvas's device context; unlike Canvas, this keeps the clip.
+    HDC CanvasDC();
+    /// A local point in the coordinates of MemoryDC, whose window origin may or may not follow the drawing origin.
+    TPoint ToDC(TPoint point) const;
+
     void ConvertBitCount(int bitCount);
+    /// The pixels at a bit count that holds all their colours or indices.
+    TDIBImagePtr ConvertedImage(int bitCount, bool memoryOnly) const;
     /// A bitmap with the same picture and origin at 24 or 32 bits, in memory.
     std::unique_ptr<TDIB> ConvertedCopy(int bitCount) const;
     /// Converts to at least that depth, keeping the clip. False when that cannot be done.
@@ -294,7 +301,8 @@ private:
     void AssignFromGraphic(const TGraphic* graphic);
     void AssignFromBitmap(const TBitmap& bitmap);
     void AssignFromClipboard(const TClipboard& clipboard);
-    void TakeDrawingOf(const TGraphic& graphic, const TDIBFormat& format);
+    /// A new DIB section on which the graphic has been drawn; the empty image for an empty graphic.
+    static TDIBImagePtr DrawingOf(const TGraphic& graphic, const TDIBFormat& format);
 
     TDIBImagePtr FImage;
     std::uint8_t* FBuffer = nullptr;               ///< The caller's pixels, in place of those of FImage.

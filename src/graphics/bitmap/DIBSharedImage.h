@@ -11,15 +11,6 @@ namespace rb {
 class TDIBSharedImage;
 using TDIBImagePtr = std::shared_ptr<TDIBSharedImage>;
 
-/// Everything about a bitmap's storage but its pixels.
-struct TDIBFormat {
-    int Width = 0;
-    int Height = 0;
-    int BitCount = 0;
-    TDIBBitFields BitFields = DefaultBitFields(BitCount);
-    TDIBColorTable ColorTable{};
-};
-
 /// The pixels behind one or more TDIBs, with rows from the top down. They lie in a DIB section, on which GDI can draw,
 /// or in plain memory, which is cheaper. Memory may also hold the run-length data of a file, until Decode is called.
 /// Painting thread only.
@@ -33,6 +24,8 @@ public:
 
     /// Raises EOutOfResources when the pixels cannot be had, and EInvalidGraphic for an unknown bit count.
     static TDIBImagePtr NewImage(const TDIBFormat& format, bool memoryOnly);
+    /// With a copy of the rows.
+    static TDIBImagePtr NewImage(const TDIBRows& rows, bool memoryOnly);
     /// Reads an information header, colours and pixels; no bytes at all give an empty image.
     static TDIBImagePtr ReadHeaderAndBits(TByteReader& reader, bool memoryOnly);
     /// Run-length data stays as it is, and so in memory.
@@ -71,7 +64,7 @@ public:
 
 private:
     static TDIBImagePtr NewCodedImage(const TDIBFormat& format, TByteSpan coded);
-    void BuildHeader(std::int64_t imageSize);
+    void TakeMemory(TBytes memory);
 
     TDIBFormat FFormat;
     bool FMemoryOnly;

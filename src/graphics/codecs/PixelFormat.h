@@ -52,6 +52,29 @@ constexpr TDIBBitFields DefaultBitFields(int bitCount) {
 std::uint32_t PackDIBPixel(const TDIBBitFields& fields, TPixel color);
 TPixel UnpackDIBPixel(const TDIBBitFields& fields, std::uint32_t value);
 
+/// Everything about an image but its pixels.
+struct TDIBFormat {
+    int Width = 0;
+    int Height = 0;
+    int BitCount = 0;
+    TDIBBitFields BitFields = DefaultBitFields(BitCount);
+    TDIBColorTable ColorTable{};
+};
+
+/// An image whose rows lie in someone else's memory.
+struct TDIBRows {
+    TDIBFormat Format;
+    const std::uint8_t* TopRow = nullptr;
+    std::int64_t Stride = 0; ///< Negative when the rows are stored from the bottom up.
+
+    /// Over a block of `Format.Height` rows of `rowSize` bytes.
+    static TDIBRows InBlock(const TDIBFormat& format, const std::uint8_t* block, std::int64_t rowSize, bool topDown) {
+        return {format, topDown ? block : block + (format.Height - 1) * rowSize, topDown ? rowSize : -rowSize};
+    }
+
+    const std::uint8_t* Row(int y) const { return TopRow + y * Stride; }
+};
+
 constexpr bool IsSupportedBitCount(int bitCount) {
     return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
 }
@@ -75,6 +98,9 @@ constexpr bool IsValidDIBSize(std::int64_t width, std::int64_t height, int bitCo
 /// its highest, and writing leaves the others alone.
 std::uint32_t ReadRowValue(const std::uint8_t* row, int x, int bitCount);
 void WriteRowValue(std::uint8_t* row, int x, int bitCount, std::uint32_t value);
+
+/// Black and white for 1 bit; for 4 and 8 bits a cube of 1-2-1 and 3-3-2 bits of red, green and blue.
+TDIBColorTable StandardColorTable(int bitCount);
 
 /// Raises EInvalidGraphic with "DIB is invalid".
 [[noreturn]] void RaiseInvalidDIB();

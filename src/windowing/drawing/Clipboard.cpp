@@ -63,15 +63,12 @@ void TClipboard::SetAsText(std::wstring_view text) {
     Replace({CF_UNICODETEXT, NewGlobalBlock(bytes).release()});
 }
 
-void TClipboard::Assign(const TPersistent* source) {
-    const auto* graphic = dynamic_cast<const TGraphic*>(source);
-    if (source && !graphic)
-        return TPersistent::Assign(source);
+void TClipboard::SetGraphic(const TGraphic& graphic) {
     const TOpenClipboard open(*this);
-    if (graphic && !graphic->Empty())
-        Replace(graphic->SaveToClipboardFormat());
-    else
+    if (graphic.Empty())
         EmptyClipboard();
+    else
+        Replace(graphic.SaveToClipboardFormat());
 }
 
 void TClipboard::Replace(const TClipboardData& data) {

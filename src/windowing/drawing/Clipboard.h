@@ -17,8 +17,9 @@ public:
     /// Other programs can have the text as CF_TEXT too.
     void SetAsText(std::wstring_view text);
 
-    /// Replaces the contents by a graphic, in its own clipboard format; null or an empty graphic leaves none.
-    void Assign(const TPersistent* source) override;
+    /// Replaces the contents by a graphic, in its own clipboard format; an empty one leaves none.
+    /// Assign does the same.
+    void SetGraphic(const TGraphic& graphic);
 
 private:
     friend class TOpenClipboard;

@@ -4,6 +4,7 @@
 #include "runtime/FileStream.h"
 #include "runtime/Files.h"
 #include "runtime/Format.h"
+#include "windowing/drawing/Clipboard.h"
 
 namespace rb {
 namespace {
@@ -39,6 +40,13 @@ void TGraphic::LoadFromClipboardFormat(UINT, HANDLE) {
 
 TClipboardData TGraphic::SaveToClipboardFormat() const {
     RaiseNoFormat(L"clipboard");
+}
+
+void TGraphic::AssignTo(TPersistent& dest) const {
+    if (auto* clipboard = dynamic_cast<TClipboard*>(&dest))
+        clipboard->SetGraphic(*this);
+    else
+        TPersistent::AssignTo(dest);
 }
 
 void TGraphic::DefineProperties(TFiler& filer) {

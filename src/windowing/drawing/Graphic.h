@@ -54,6 +54,8 @@ protected:
     virtual int GetWidth() const = 0;
     virtual int GetHeight() const = 0;
 
+    /// Knows the clipboard.
+    void AssignTo(TPersistent& dest) const override;
     void Changed() { OnChange(this); }
 };
 
