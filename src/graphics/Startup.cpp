@@ -1,5 +1,7 @@
 #include "graphics/Startup.h"
 
+#include "graphics/bitmap/DIBmp.h"
+#include "graphics/bitmap/TempDIBs.h"
 #include "graphics/paint/AggLibrary.h"
 #include "graphics/paint/Gamma.h"
 #include "graphics/paint/RowKernels.h"
@@ -10,6 +12,8 @@ TModuleList GraphicsModules() {
     static constexpr TModule Modules[] = {
         {InitRowKernels, DoneRowKernels},
         {BindAggLibrary, UnbindAggLibrary},
+        {InitDIBmp, DoneDIBmp},
+        {CreateTempDIBPool, FreeTempDIBPool},
         {BuildGammaTables},
     };
     return Modules;

@@ -37,10 +37,8 @@ void TDIB::ConvertBitCount(int bitCount) {
         return;
     if (bitCount <= 8 && bitCount < FBitCount) {
         // GDI finds the nearest colour of the table for each pixel.
-        const TDIBFormat format{.Width = FWidth,
-                                .Height = FHeight,
-                                .BitCount = bitCount,
-                                .ColorTable = StandardColorTable(bitCount)};
+        const TDIBFormat format{
+            .Width = FWidth, .Height = FHeight, .BitCount = bitCount, .ColorTable = StandardColorTable(bitCount)};
         SetImage(DrawingOf(*this, format));
     } else {
         SetImage(ConvertedImage(bitCount, FImage->MemoryOnly()));

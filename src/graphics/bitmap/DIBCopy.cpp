@@ -76,8 +76,8 @@ void TDIB::CopyRectToDC(HDC dc, int x, int y, const TRect& rect) const {
 }
 
 void TDIB::CopyWithBorder(TDIB& dest, int x, int y, const TRect& rect, const TRect& border, bool replicate) const {
-    const TRect block = TRect::FromBounds(x, y, border.Left + rect.Width() + border.Right,
-                                          border.Top + rect.Height() + border.Bottom);
+    const TRect block =
+        TRect::FromBounds(x, y, border.Left + rect.Width() + border.Right, border.Top + rect.Height() + border.Bottom);
     TRect held = block;
     ClipRectTo(held, dest.StorageRect());
     // Whatever of `rect` lies outside this bitmap becomes border too.

@@ -46,7 +46,8 @@ bool TDIB::ResampleRect(TDIB& dest, const TRect& sourceRect, const TRect& destRe
         CopyWithBorder(bordered, 0, 0, sourceRect, {FilterReach, FilterReach, FilterReach, FilterReach},
                        borderMode == ResampleReplicateBorder);
         return bordered.ResampleRect(dest, bordered.BoundsRect(), destRect, xFactor, yFactor,
-                                     xShift - FilterReach * xFactor, yShift - FilterReach * yFactor, mode & ~BorderModes);
+                                     xShift - FilterReach * xFactor, yShift - FilterReach * yFactor,
+                                     mode & ~BorderModes);
     }
 
     const bool byteForByte = FBitCount == 8 && dest.FBitCount == 8;

@@ -52,7 +52,8 @@ TPngData ReadHeader(const TChunk& chunk) {
 }
 
 TPngDensity ReadDensity(TByteReader chunk) {
-    return {chunk.ReadBigEndian<std::uint32_t>(), chunk.ReadBigEndian<std::uint32_t>(), chunk.Read<std::uint8_t>() == 1};
+    return {chunk.ReadBigEndian<std::uint32_t>(), chunk.ReadBigEndian<std::uint32_t>(),
+            chunk.Read<std::uint8_t>() == 1};
 }
 
 void CheckPalette(const TPngData& png) {
