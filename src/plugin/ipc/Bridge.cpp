@@ -8,7 +8,6 @@
 #include "runtime/System.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace rb {
@@ -42,8 +41,8 @@ void TBridge::Close() {
     FOwnerDone.Set();
     // The ping thread aborts all shares, so it must be gone before any of them loses its pipes.
     Share(PingShare)->Close();
-    for (const auto& share : std::views::reverse(FShares))
-        share->Close();
+    for (auto share = FShares.rbegin(); share != FShares.rend(); ++share)
+        (*share)->Close();
     CancelQueued(this);
 }
 
@@ -180,7 +179,7 @@ void TBridge::Disconnect(TDisconnectReason reason) {
 
 void TBridge::AbandonWaitingThreads() {
     const TLock lock(FLock);
-    for (TWaitingThreadInfo& thread : std::views::values(FWaitingThreads))
+    for (auto& [id, thread] : FWaitingThreads)
         thread.Abandon();
 }
 

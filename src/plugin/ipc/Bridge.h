@@ -18,12 +18,12 @@ enum class TDisconnectReason : std::int32_t { PeerLost, PeerLeft, Destroyed, Exc
 
 /// What accompanies a log line. The bridge only passes it on.
 struct TBridgeLogFlags {
-    int Level = 0;
-    int Indent = 0;
+    bool Verbose = false;
+    int Step = 0;
     bool Show = false;
 };
-inline constexpr TBridgeLogFlags RoutineLog{1, 0, false};
-inline constexpr TBridgeLogFlags ProminentLog{1, 1, true};
+inline constexpr TBridgeLogFlags RoutineLog{true, 0, false};
+inline constexpr TBridgeLogFlags ProminentLog{true, 1, true};
 
 /// A name that no other bridge has.
 std::wstring MakeBridgeName();

@@ -6,7 +6,6 @@
 #include "runtime/Format.h"
 
 #include <mutex>
-#include <ranges>
 
 namespace rb {
 namespace {
@@ -100,7 +99,7 @@ TWaitingThreadInfo& TBridge::RegisterAwaitedReply(TBridgeMessage& request) {
 TWaitingThreadInfo& TBridge::FindWaitingThread(TBridgeMessage& message, DWORD targetThreadId) {
     const TLock lock(FLock);
     if (message.Header().Code == BridgeMsgReply) {
-        for (TWaitingThreadInfo& thread : std::views::values(FWaitingThreads)) {
+        for (auto& [id, thread] : FWaitingThreads) {
             if (thread.Awaits(message.Header().RequestId))
                 return thread;
         }
