@@ -1,5 +1,6 @@
 #include "plugin/Startup.h"
 
+#include "plugin/bridge/BridgeLauncher.h"
 #include "plugin/model/PluginFormat.h"
 
 namespace rb {
@@ -7,6 +8,7 @@ namespace rb {
 TModuleList PluginModules() {
     static constexpr TModule Modules[] = {
         {nullptr, DonePluginFormats},
+        {InitBridgeLauncher, DoneBridgeLauncher},
     };
     return Modules;
 }

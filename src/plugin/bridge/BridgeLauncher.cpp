@@ -36,8 +36,8 @@ TBridgeLoaderQueue& BridgeLoaderQueue() {
 }
 
 std::wstring MakeBridgeCommandLine(std::wstring_view bridgeName, bool dpiAware) {
-    std::wstring arguments =
-        Format(L" %s %s \"%s\" %s %d", WrapperOption, AddressOption, bridgeName, ProcessIdOption, GetCurrentProcessId());
+    std::wstring arguments = Format(L" %s %s \"%s\" %s %d", WrapperOption, AddressOption, bridgeName, ProcessIdOption,
+                                    GetCurrentProcessId());
     if (dpiAware)
         arguments.append(L" ").append(DpiAwareOption);
     return arguments;

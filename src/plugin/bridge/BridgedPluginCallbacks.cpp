@@ -106,7 +106,8 @@ void TBridgedPlugin::FollowChanges(std::int32_t changes, bool redrawEditor) {
         Host.IOChanged();
     if (changes & ChangedKeyNames)
         NotifyInfoChanged(InfoKeyNames, true);
-    NotifyInfoChanged((changes & ChangedParams ? InfoParams : 0) | (changes & ChangedPrograms ? InfoPrograms : 0), true);
+    NotifyInfoChanged((changes & ChangedParams ? InfoParams : 0) | (changes & ChangedPrograms ? InfoPrograms : 0),
+                      true);
     if (changes & ChangedLatency) {
         Latency = FBridge.Description().Get(&TDescriptionHeader::Latency);
         NotifyLatencyChanged();

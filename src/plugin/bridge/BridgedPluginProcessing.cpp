@@ -21,8 +21,9 @@ std::uint32_t NoteToMidi(std::uint8_t status, const TBridgeEvent& note) {
 class TBridgedPlugin::TAudioLayout {
 public:
     TAudioLayout(const TBridgedPlugin& plugin, TCallKind kind, int frames)
-        : Kind(kind), Frames(frames), FInputs{plugin.InputBuses, 0, plugin.FTotalIn},
-          FOutputs{plugin.OutputBuses, FInputs.Channels, plugin.FTotalOut} {}
+        : Kind(kind),
+          Frames(frames), FInputs{plugin.InputBuses, 0, plugin.FTotalIn}, FOutputs{plugin.OutputBuses, FInputs.Channels,
+                                                                                   plugin.FTotalOut} {}
 
     const TCallKind Kind;
     const int Frames;

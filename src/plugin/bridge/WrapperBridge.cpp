@@ -172,7 +172,11 @@ void TWrapperBridge::SetProgramName(int index, std::wstring_view name) {
 }
 
 void TWrapperBridge::SetParameter(int index, float value, std::uint32_t flags) {
-    Send({.Code = WrapperMsgSetParameter, .Flags = AwaitsReply, .Arg1 = index, .Arg2 = FloatToArg(value), .Arg3 = flags});
+    Send({.Code = WrapperMsgSetParameter,
+          .Flags = AwaitsReply,
+          .Arg1 = index,
+          .Arg2 = FloatToArg(value),
+          .Arg3 = flags});
 }
 
 bool TWrapperBridge::Query(std::int32_t value) {

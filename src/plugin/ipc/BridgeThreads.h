@@ -44,8 +44,7 @@ private:
 /// It runs no handler itself, so replies and resizes get through whatever the other threads are busy with.
 class TBridgeReaderThread : public TBridgeShareThread {
 public:
-    explicit TBridgeReaderThread(TBridgeMessageShare& share,
-                                 std::wstring_view place = L"TBridgeReaderThread.Execute")
+    explicit TBridgeReaderThread(TBridgeMessageShare& share, std::wstring_view place = L"TBridgeReaderThread.Execute")
         : TBridgeShareThread(share, place) {}
 
 protected:

@@ -39,8 +39,8 @@ struct TRingGeometry {
 
 TRingGeometry RingSlotGeometry(std::int64_t itemSize, int count);
 
-/// One side's view of a ring of fixed-size slots that two processes share; it holds one message fewer than it has slots.
-/// Any number of readers and writers may use it: the cursors move only by compare-exchange.
+/// One side's view of a ring of fixed-size slots that two processes share; it holds one message fewer than it has
+/// slots. Any number of readers and writers may use it: the cursors move only by compare-exchange.
 class TLFSharedRingBuffer {
 public:
     /// Resets the ring, so both sides must be open before a message travels. Raises EOSError without its events.
