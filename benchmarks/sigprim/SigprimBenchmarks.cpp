@@ -1,0 +1,29 @@
+#include "foundation/Primitives.h"
+#include "support/Benchmark.h"
+
+#include <cstring>
+
+namespace rb {
+
+void RunBenchmarks() {
+    constexpr IppiSize Size{1024, 1024};
+    constexpr int Step = Size.Width * 4;
+    const std::vector<Ipp8u> source(std::size_t{Step} * Size.Height, 100);
+    std::vector<Ipp8u> target(source.size());
+    const Ipp8u* const src = source.data();
+    Ipp8u* const dst = target.data();
+    const TWork copy = [&] { std::memcpy(dst, src, source.size()); };
+
+    const TWork fill = [&] { Ipp.ippsSet_32s(1, reinterpret_cast<std::int32_t*>(dst), Size.Width * Size.Height); };
+    const TWork blit = [&] { Ipp.ippiCopy_8u_C4R(src, Step, dst, Step, Size); };
+    const TWork add = [&] { Ipp.ippiAddC_8u_C4IRSfs(src, dst, Step, Size, 0); };
+    const TWork blend = [&] {
+        Ipp.ippiAlphaCompC_8u_C4R(src, Step, 99, dst, Step, 255, dst, Step, Size, ippAlphaOver);
+    };
+    Compare("sigprim fill / memcpy", 1.5, fill, copy);
+    Compare("sigprim image copy / memcpy", 1.5, blit, copy);
+    Compare("sigprim add constant / memcpy", 5, add, copy);
+    Compare("sigprim constant-alpha blend / memcpy", 5, blend, copy);
+}
+
+} // namespace rb
