@@ -1,10 +1,18 @@
 #include "gui/Startup.h"
 
+#include "gui/core/AnimTimer.h"
+#include "gui/core/EndlessDrag.h"
+#include "gui/core/GlyphCursors.h"
+#include "gui/core/LookSettings.h"
+#include "gui/core/QuickTimer.h"
+#include "gui/core/TouchEngine.h"
+
 namespace rb {
 
 TModuleList GuiModules() {
     static constexpr TModule Modules[] = {
-        {},
+        {nullptr, DoneQuickTimers},     {InitAnimTimer, ReleaseAnimTimer},    {InitTouchEngine, DoneTouchEngine},
+        {nullptr, ReleaseGlyphCursors}, {InitLookSettings, DoneLookSettings}, {InitEndlessDrag, DoneEndlessDrag},
     };
     return Modules;
 }

@@ -52,7 +52,6 @@ protected:
 private:
     const TQuickFont* FollowedQuickFont() const;
     void TakeParentQuickFont();
-    void CompleteQuickFont();
     void QuickFontChanged(TObject* font);
     void DropGesturesForFlicks();
 

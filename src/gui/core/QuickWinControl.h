@@ -36,7 +36,6 @@ protected:
 
 private:
     void ChildChanged(TControl& child, bool inserted);
-    void ReceiveTouchFor(const TControl& child);
 };
 
 /// The base of the toolkit's windowed controls that paint. A subclass draws into `QuickCanvas().DIB` in Paint.

@@ -1,15 +1,30 @@
 #pragma once
 
-#include "runtime/Geometry.h"
+#include "foundation/Rects.h"
 #include "runtime/Handles.h"
 
 #include <vector>
 
-// Windows regions, and the clip regions of device contexts.
+// Rectangles, Windows regions, and the clip regions of device contexts.
 
 namespace rb {
 
+constexpr TRect MovedRect(TRect rect, TPoint distance) {
+    OffsetRectBy(rect, distance.X, distance.Y);
+    return rect;
+}
+
+constexpr TRect ClippedRect(TRect rect, const TRect& bounds) {
+    ClipRectTo(rect, bounds);
+    return rect;
+}
+
+constexpr TPoint Opposite(TPoint distance) {
+    return {-distance.X, -distance.Y};
+}
+
 TRegionHandle MakeRegion(const TRect& rect = {});
+void SetRegion(HRGN region, const TRect& rect);
 void OffsetRegion(HRGN region, TPoint distance);
 /// The bounding box.
 TRect RegionBounds(HRGN region);

@@ -80,6 +80,10 @@ private:
     int FGroupCount = 0;
 };
 
+/// A child with csTouch but no window gets its touch through its parent's window, which this registers for it.
+/// Call it when the window is created and when the child is inserted.
+void RegisterForTouchOf(const TWinControl& parent, const TControl& child);
+
 /// Exists from start-up to shut-down.
 TTouchEngine& TouchEngine();
 
