@@ -1,10 +1,13 @@
 #include "catalogue/Startup.h"
 
+#include "catalogue/formats/PluginFormatVST2.h"
+
 namespace rb {
 
 TModuleList CatalogueModules() {
     static constexpr TModule Modules[] = {
-        {},
+        // The built-in formats come first, so that no format module can take their classes.
+        {InitPluginFormatVST2},
     };
     return Modules;
 }
