@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <numbers>
 
 namespace rb {
 
@@ -37,6 +38,18 @@ constexpr float Max3Single(float a, float b, float c) {
 
 /// a × b / c with a 128-bit product, truncated toward zero. `c` must not be 0.
 std::int64_t MulDiv64(std::int64_t a, std::int64_t b, std::int64_t c);
+
+/// The same on 32 bits, with a 64-bit product.
+constexpr int MulDivInt(int a, int b, int c) {
+    return static_cast<int>(std::int64_t{a} * b / c);
+}
+
+constexpr int MinInt(int a, int b) {
+    return std::min(a, b);
+}
+
+/// One cent of pitch as the natural logarithm of a frequency ratio.
+constexpr float CentToLogRatio = std::numbers::ln2_v<float> / 1200;
 
 /// Returns the quotient. `divisor` must not be 0.
 constexpr std::uint32_t DivModU32(std::uint32_t dividend, std::uint32_t divisor, std::uint32_t& remainder) {
