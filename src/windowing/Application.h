@@ -4,6 +4,7 @@
 #include "windowing/Component.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,11 @@ public:
 
     /// Handles every message that is waiting. WM_QUIT is left in the queue, for the loop that is to end.
     void ProcessMessages();
-    /// Handles one message or, when none is waiting, takes the idle step. False when WM_QUIT is next.
-    bool HandleMessage();
-    /// Follows the control under the mouse and its hint, raises OnIdle, and waits for a message unless told not to.
-    void Idle();
+    /// Runs a message loop until the condition holds. False when WM_QUIT ended it instead.
+    bool RunUntil(const std::function<bool()>& finished);
+    /// The step for an empty queue: follows the control under the mouse and its hint, then raises OnIdle.
+    /// True when there is nothing to do but wait for a message.
+    bool Idle();
     /// In a catch block: hands the exception to OnException, or else logs and shows it. Never raises.
     void HandleException() noexcept;
     /// Returns the button that was pressed.
@@ -97,6 +99,16 @@ TApplication& Application();
 
 void InitApplication();
 void DoneApplication();
+
+/// Runs an action whose failure must not reach the caller: an exception goes to TApplication::HandleException.
+template <typename Action>
+void ReportingExceptions(Action action) noexcept {
+    try {
+        action();
+    } catch (...) {
+        Application().HandleException();
+    }
+}
 
 /// The two parts of "short part|long part". A hint without a bar serves as both.
 std::wstring GetShortHint(std::wstring_view hint);

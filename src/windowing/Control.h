@@ -22,6 +22,7 @@ enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient,
 
 enum TAnchorKind : std::uint8_t { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind, std::uint8_t>;
+constexpr TAnchors DefaultAnchors{akLeft, akTop};
 
 enum TControlStyleMember : std::uint8_t {
     csAcceptsControls = 0,
@@ -57,6 +58,9 @@ struct TMargins {
 
     friend constexpr bool operator==(const TMargins&, const TMargins&) = default;
 };
+
+/// Each side times m / d, rounded.
+TMargins ScaleMargins(const TMargins& margins, int m, int d);
 
 using TContextPopupEvent = TMethod<void(TObject* sender, TPoint mousePos, bool& handled)>;
 
@@ -264,10 +268,11 @@ private:
     void NotifyChildren(UINT msg);
 
     bool HandleMouseMessage(TMessage& message);
-    void ButtonDown(TMessage& message, TMouseButton button, TShiftState extra);
+    void ButtonDown(TMessage& message, TMouseButton button, bool doubleClick);
     void ButtonUp(TMessage& message, TMouseButton button);
     void HoverChanged(const TMessage& message, TNotifyEvent event);
     void CancelPress();
+    void ShowCursorIfCurrent();
 
     TWinControl* FParent = nullptr;
     TRect FBounds;
@@ -275,12 +280,13 @@ private:
     TSize FAnchorParentSize;
     TMargins FMargins;
     TAlign FAlign = alNone;
-    TAnchors FAnchors{akLeft, akTop};
+    TAnchors FAnchors = DefaultAnchors;
     bool FAutoSize = false;
     bool FVisible = true;
     bool FEnabled = true;
     bool FParentColor = true;
     bool FParentFont = true;
+    bool FTakingParentFont = false;
     bool FParentShowHint = true;
     bool FShowHint = false;
     TCursor FCursor = crDefault;

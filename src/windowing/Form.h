@@ -121,12 +121,10 @@ protected:
     void CreateWnd() override;
     bool CanShowAlone() const override { return true; }
 
-    /// Raise OnShow and OnHide.
+    /// Raise OnShow and OnHide. A subclass may call DoShow and show the window itself on CM_SHOWINGCHANGED: the
+    /// inherited handling then leaves both out.
     virtual void DoShow();
     virtual void DoHide();
-    /// For a subclass that shows the window itself on CM_SHOWINGCHANGED, having called DoShow: the inherited handling
-    /// finds the window visible and leaves it as it is.
-    bool IsWindowShown() const;
 
 private:
     bool IsTopLevel() const { return !Parent() && !ParentWindow(); }
@@ -137,6 +135,7 @@ private:
     void SizeChanged(WPARAM kind);
     TCloseAction AskToClose();
     void RunModalLoop();
+    void EndModalShowing(HWND activeBefore);
     void ActivationChanged(TMessage& message);
     void FocusActiveControl();
     bool MoveFocusByKey(const TMessage& message);

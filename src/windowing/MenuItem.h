@@ -91,7 +91,7 @@ private:
     bool FReducedLine = false;
 };
 
-/// Clicks the item with that Command. False when there is none (any more).
-bool DispatchMenuCommand(WORD command);
+/// The item with that Command; null when there is none any more.
+TMenuItem* FindMenuCommand(WORD command);
 
 } // namespace rb

@@ -43,7 +43,7 @@ public:
     /// Makes a control without a Parent the child of any window. Null takes it out again and destroys its window.
     void SetParentWindow(HWND window);
     /// The control has a window and is visible, as are all its parents.
-    bool Showing() const { return FShowing; }
+    bool Showing() const { return FShowing && (!Parent() || Parent()->Showing()); }
 
     // Children, each list from the bottom to the top
 
@@ -160,14 +160,16 @@ private:
 
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
-    void Reorder(TControl& control, int position);
+    void Unlink(TControl& control);
+    bool Reorder(TControl& control, int position);
     void TearDown();
 
     void WindowMessage(TMessage& message);
     void WindowDestroyed();
     void UpdateShowing();
     void RestackWindow();
-    void ReadWindowBounds();
+    bool ReadWindowBounds();
+    void LimitNewSize(WINDOWPOS& position);
 
     void AlignControl(TControl* changed);
     void AlignSide(TAlign align, TControl* changed, TRect& rect);
@@ -179,10 +181,16 @@ private:
 
     bool RouteMouseMessage(TMessage& message);
     void TrackHover(TPoint pos);
+    void MouseLeft();
+    void CaptureChanged(HWND newHolder);
     void RouteContextMenu(TMessage& message);
     bool ApplyCursor(const TMessage& message);
-    void FocusChanged(bool focused);
-    void HandleKeyMessage(TMessage& message);
+    void ClickOwnedMenuItem(TMessage& message);
+    void FocusMoved(bool gained);
+    void GiveUpFocus();
+    bool HandleWindowMessage(TMessage& message);
+    bool HandleInputMessage(TMessage& message);
+    bool HandleKeyMessage(TMessage& message);
     bool NotifyKey(const TMessage& message);
     bool OfferShortCut(const TMessage& message);
     bool OfferDialogKey(const TMessage& message);
