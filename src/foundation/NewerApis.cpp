@@ -32,6 +32,7 @@ void BindNewerApis() {
 
     DwmLibrary = LoadLibraryW(L"dwmapi");
     BindExport(NewerApis.DwmEnableBlurBehindWindow, DwmLibrary, "DwmEnableBlurBehindWindow");
+    BindExport(NewerApis.DwmExtendFrameIntoClientArea, DwmLibrary, "DwmExtendFrameIntoClientArea");
     BindExport(NewerApis.DwmIsCompositionEnabled, DwmLibrary, "DwmIsCompositionEnabled");
     BindExport(NewerApis.DwmGetCompositionTimingInfo, DwmLibrary, "DwmGetCompositionTimingInfo");
 

@@ -11,6 +11,7 @@ namespace rb {
 /// Written at start-up and shut-down only, and by tests that stand in for a device.
 struct TNewerApis {
     HRESULT(WINAPI* DwmEnableBlurBehindWindow)(HWND, const DWM_BLURBEHIND*) = nullptr;
+    HRESULT(WINAPI* DwmExtendFrameIntoClientArea)(HWND, const MARGINS*) = nullptr;
     HRESULT(WINAPI* DwmIsCompositionEnabled)(BOOL*) = nullptr;
     HRESULT(WINAPI* DwmGetCompositionTimingInfo)(HWND, DWM_TIMING_INFO*) = nullptr;
     BOOL(WINAPI* IsProcessDPIAware)() = nullptr;

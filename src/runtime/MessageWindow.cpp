@@ -10,6 +10,16 @@ constexpr const wchar_t* ClassName = L"TMessageWindow";
 
 } // namespace
 
+void DestroyOrAbandonWindow(HWND window) {
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        DestroyWindow(window);
+        return;
+    }
+    const auto defaultProc = FindExport<WNDPROC>(GetModuleHandleW(L"user32"), "DefWindowProcW");
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(defaultProc));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
 TMessageWindow::TMessageWindow(THandler handler) : FHandler(handler) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &WindowProc;
@@ -27,13 +37,7 @@ TMessageWindow::TMessageWindow(THandler handler) : FHandler(handler) {
 
 TMessageWindow::~TMessageWindow() {
     SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
-    // Only its own thread can destroy a window. Left behind, it must not point into a library that may be unloaded.
-    if (GetWindowThreadProcessId(Handle(), nullptr) != GetCurrentThreadId()) {
-        const auto defaultProc = FindExport<WNDPROC>(GetModuleHandleW(L"user32"), "DefWindowProcW");
-        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(defaultProc));
-        PostMessageW(FWindow.release(), WM_CLOSE, 0, 0);
-    }
-    FWindow.reset();
+    DestroyOrAbandonWindow(FWindow.release());
     UnregisterClassW(ClassName, ThisModule()); // Refused while other windows of the class live.
 }
 

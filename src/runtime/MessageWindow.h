@@ -5,6 +5,10 @@
 
 namespace rb {
 
+/// Only its own thread can destroy a window. From another, this cuts the window loose from this module, which may be
+/// about to be unloaded, and asks it to close.
+void DestroyOrAbandonWindow(HWND window);
+
 /// A message-only window. It lets any thread have work done on the thread that created it, by whoever runs that
 /// thread's message loop: inside a host, the loop is never ours. Create and destroy it on that thread.
 class TMessageWindow {

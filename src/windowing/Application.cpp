@@ -60,6 +60,11 @@ HWND TApplication::FormOwnerWindow() const {
     return IsWindow(owner) ? owner : nullptr;
 }
 
+HWND TApplication::DialogOwnerWindow() const {
+    const HWND active = GetActiveWindow();
+    return active ? active : FormOwnerWindow();
+}
+
 void TApplication::Minimize() {
     if (const HWND window = FormOwnerWindow())
         ShowWindow(window, SW_MINIMIZE);
@@ -131,8 +136,7 @@ void TApplication::HandleException() noexcept {
 }
 
 int TApplication::MessageBox(std::wstring_view text, std::wstring_view caption, UINT flags) {
-    const HWND active = GetActiveWindow();
-    const HWND owner = active ? active : FormOwnerWindow();
+    const HWND owner = DialogOwnerWindow();
     return MessageBoxW(owner, std::wstring(text).c_str(), std::wstring(caption).c_str(),
                        owner ? flags : flags | MB_TASKMODAL);
 }

@@ -27,6 +27,8 @@ public:
     HWND MainFormHandle() const;
     /// The window that owns a new top-level form; null when there is none.
     HWND FormOwnerWindow() const;
+    /// The window that owns a system dialog: the active one, if this thread has it.
+    HWND DialogOwnerWindow() const;
     void Minimize();
 
     // Messages

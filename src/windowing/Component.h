@@ -64,6 +64,8 @@ protected:
     virtual void Loaded();
     /// A watched component is being freed (opRemove), or a component joins or leaves this owner.
     virtual void Notification(TComponent* component, TOperation operation);
+    /// Sets csDestroying here and in everything owned.
+    void MarkDestroying();
 
 private:
     template <typename T, typename... Args>
@@ -73,7 +75,6 @@ private:
     friend class TKeepAlive;
 
     void CompleteConstruction();
-    void MarkDestroying();
     void CutLinks();
     void Unpin();
     std::shared_ptr<const bool> LifeSign() const;

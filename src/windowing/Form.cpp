@@ -156,7 +156,7 @@ void TCustomForm::ChangeScale(int m, int d) {
 }
 
 void TCustomForm::ShowingChanged() {
-    if (!Visible()) {
+    if (!Showing()) {
         ReportingExceptions([&] { DoHide(); });
         ShowWindow(ExistingHandle(), SW_HIDE);
         return;
@@ -164,7 +164,7 @@ void TCustomForm::ShowingChanged() {
     if (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE)
         return;
     ReportingExceptions([&] { DoShow(); });
-    if (!Visible() || IsDestroying())
+    if (!Showing())
         return;
     PlaceForFirstShow();
     if (!FActiveControl && !Parent())

@@ -118,7 +118,6 @@ protected:
 
     void HandleMessage(TMessage& message) override;
     void CreateParams(TCreateParams& params) override;
-    void CreateWnd() override;
     bool CanShowAlone() const override { return true; }
 
     /// Raise OnShow and OnHide. A subclass may call DoShow and show the window itself on CM_SHOWINGCHANGED: the

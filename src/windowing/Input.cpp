@@ -13,7 +13,7 @@ struct TShiftSource {
 };
 
 constexpr TShiftSource ShiftSources[] = {
-    {ssShift, MK_SHIFT, VK_SHIFT},    {ssCtrl, MK_CONTROL, VK_CONTROL},  {ssLeft, MK_LBUTTON, VK_LBUTTON},
+    {ssShift, MK_SHIFT, VK_SHIFT},     {ssCtrl, MK_CONTROL, VK_CONTROL},   {ssLeft, MK_LBUTTON, VK_LBUTTON},
     {ssRight, MK_RBUTTON, VK_RBUTTON}, {ssMiddle, MK_MBUTTON, VK_MBUTTON},
 };
 

@@ -58,8 +58,8 @@ TMenuHandle BuildWindowsMenu(TMenuItem& parent) {
             continue;
         std::wstring text = item->ShortCut ? item->Caption + L'\t' + ShortCutToText(item->ShortCut) : item->Caption;
         MENUITEMINFOW info{sizeof(info), MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING};
-        info.fType = BreakFlags[item->Break] | (item->IsLine() ? MFT_SEPARATOR : 0) |
-                     (item->RadioItem ? MFT_RADIOCHECK : 0);
+        info.fType =
+            BreakFlags[item->Break] | (item->IsLine() ? MFT_SEPARATOR : 0) | (item->RadioItem ? MFT_RADIOCHECK : 0);
         info.fState = (item->Checked() ? MFS_CHECKED : 0) | (item->Default() ? MFS_DEFAULT : 0) |
                       (item->Enabled ? 0 : MFS_DISABLED);
         info.wID = item->Command();

@@ -21,6 +21,8 @@ public:
     /// Clicks the item whose shortcut a key-down message is, and says whether there was one. Before that, OnPopup and
     /// the OnClick of the item's parents get the chance to enable or disable it.
     bool IsShortCut(const TMessage& message);
+    /// Whether any item has that shortcut, usable or not.
+    bool HasShortCut(const TMessage& message);
 
     TMenuAutoFlag AutoLineReduction = maAutomatic;
     /// Kept for the menu's user: captions are never given hotkeys that they do not mark themselves.

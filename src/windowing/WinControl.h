@@ -168,6 +168,7 @@ private:
     void WindowDestroyed();
     void UpdateShowing();
     void RestackWindow();
+    void SizeSettled();
     bool ReadWindowBounds();
     void LimitNewSize(WINDOWPOS& position);
 
@@ -191,7 +192,6 @@ private:
     bool HandleWindowMessage(TMessage& message);
     bool HandleInputMessage(TMessage& message);
     bool HandleKeyMessage(TMessage& message);
-    bool NotifyKey(const TMessage& message);
     bool OfferShortCut(const TMessage& message);
     bool OfferDialogKey(const TMessage& message);
     bool OfferDialogChar(const TMessage& message);
@@ -208,6 +208,7 @@ private:
     std::vector<TWinControl*> FTabList;
     TMargins FPadding;
     TBrushHandle FBrush;
+    TColor FBrushColor = 0;
     int FAlignLevel = 0;
     bool FAlignmentNeeded = false;
     bool FShowing = false;

@@ -96,12 +96,13 @@ void TWinControl::UpdateControlState() {
 void TWinControl::UpdateShowing() {
     const TKeepAlive alive(*this);
     const bool show = Visible() && !IsLoading() && !IsDestroying();
-    if (show) {
+    if (show)
         HandleNeeded();
-        for (std::size_t i = 0; i < FWinControls.size(); ++i)
-            FWinControls[i]->UpdateShowing();
-    }
-    if (FHandle && std::exchange(FShowing, show) != show)
+    const bool changed = FHandle && std::exchange(FShowing, show) != show;
+    // The children come first, so that they appear together with this window.
+    for (std::size_t i = 0; FShowing && i < FWinControls.size(); ++i)
+        FWinControls[i]->UpdateShowing();
+    if (changed && FHandle)
         Perform(CM_SHOWINGCHANGED);
 }
 

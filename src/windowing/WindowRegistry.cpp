@@ -1,5 +1,6 @@
 #include "windowing/WindowRegistry.h"
 
+#include "runtime/MessageWindow.h"
 #include "runtime/Scope.h"
 #include "runtime/System.h"
 #include "windowing/Application.h"
@@ -48,16 +49,10 @@ void TWindowRegistry::DestroyWindowOf(TWinControl& control) {
     const HWND window = control.FHandle;
     if (!window)
         return;
-    const bool destroyed = DestroyWindow(window);
-    // No WM_NCDESTROY has come if the window was already on its way out, or has not been destroyed at all.
+    DestroyOrAbandonWindow(window);
+    // No WM_NCDESTROY has come if the window was already on its way out, or has only been abandoned.
     if (control.FHandle == window)
         Disconnect(control);
-    if (destroyed)
-        return;
-    // Only its own thread can destroy a window. Left behind, it must not point into a library that may be unloaded.
-    const auto defaultProc = FindExport<WNDPROC>(GetModuleHandleW(L"user32"), "DefWindowProcW");
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(defaultProc));
-    PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
 void TWindowRegistry::Disconnect(TWinControl& control) {
