@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundation/Primitives.h"
-#include "graphics/bitmap/DIB.h"
+#include "graphics/bitmap/PrimitiveArguments.h"
 #include "runtime/Numbers.h"
 #include "runtime/Scope.h"
 
@@ -32,8 +31,7 @@ void ForEachRow(TDIB& dib, const TRect& rect, Paint paint) {
 /// A rectangle of a bitmap in the terms of the primitive library.
 struct TImageBlock {
     TImageBlock(TDIB& dib, const TRect& rect)
-        : Pixels(dib.PixelAddress(rect.Left, rect.Top)),
-          Step(static_cast<int>(dib.Stride())), Size{rect.Width(), rect.Height()} {}
+        : Pixels(dib.PixelAddress(rect.Left, rect.Top)), Step(StepOf(dib)), Size(ToIppSize(rect)) {}
 
     uint8_t* Pixels;
     int Step;
