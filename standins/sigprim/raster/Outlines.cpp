@@ -15,6 +15,8 @@ public:
         // AGG's own tolerance for arcs is an eighth of a pixel, which shows on small round joins.
         constexpr double ArcRefinement = 8;
         constexpr double FinestArcs = 64;
+        // Enough for a right angle. A longer spike at a cusp would pierce the border that lies round a frame's rim.
+        constexpr double LongestMiter = 1.5;
         const bool round = style.Mode == TDrawingMode::Round;
         FMath.width(2 * std::clamp(distance, -LargestCoordinate, LargestCoordinate));
         FMath.approximation_scale(std::min(style.Scale * ArcRefinement, FinestArcs));
@@ -22,6 +24,7 @@ public:
         FMath.line_join(round                               ? agg::round_join
                         : style.Mode == TDrawingMode::Miter ? agg::miter_join
                                                             : agg::miter_join_revert);
+        FMath.miter_limit(LongestMiter);
         FMath.inner_join(agg::inner_jag);
     }
 

@@ -164,6 +164,15 @@ TEST(VectorFrames, EveryStyleAndBorderStaysInItsRectangle) {
     }
 }
 
+TEST(VectorFrames, RimDoesNotSpikeOutOfACusp) {
+    TBtnFrameParams frame = GreyFrame(FS_Sober, {bsxSingle});
+    SetCornerStyles(frame.Corners, BC_Drop_In_H);
+    TTestSurface dib(40, 20, Backdrop);
+    dib.ResetClip();
+    frame.PaintVector(dib);
+    EXPECT_EQ(dib.GetPixel(3, 10), Backdrop);
+}
+
 TEST(VectorFrames, FramesTooSmallForTheirCornersAreHarmless) {
     TTestSurface dib(6, 6, Backdrop);
     for (int style = FS_Sober; style <= FS_Pad2Color; ++style) {

@@ -140,7 +140,7 @@ private:
         const auto count = static_cast<int>(names.size());
         for (int index = 0; index < count; ++index) {
             const TPoint cell = {Margin + index % Columns * Cell.Width, FTop + index / Columns * Cell.Height};
-            Write({cell.X, cell.Y + Sample.Height + 2}, names[index], 11);
+            Write({cell.X, cell.Y + Sample.Height + 2}, names[index], 10);
             for (const bool second : {false, true}) {
                 const TPoint origin = {Scaled(cell.X + (second ? SamplePitch : 0)), Scaled(cell.Y)};
                 MoveOrigin(origin.X, origin.Y);
