@@ -78,9 +78,8 @@ void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
     // The pixels of a transparent control depend on what lies beneath, and cannot move with it.
     const bool sized = bounds.Size() != BoundsRect().Size();
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (Transparent() ? SWP_NOCOPYBITS : 0) | (sized ? 0 : SWP_NOSIZE);
+    // The window's messages store the bounds and ask the parent to realign.
     SetWindowPos(ExistingHandle(), nullptr, left, top, width, height, flags);
-    UpdateBoundsRect(bounds);
-    RequestAlign();
     InvalidatePaintList(*this);
     InvalidateParentPaintList(*this);
     if (Visible() && (Transparent() || GetRect_Outside() != GetClientRect()))
