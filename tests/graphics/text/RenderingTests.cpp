@@ -1,6 +1,7 @@
 // What the font service makes of a font's parameters, of opacities, and of input that it cannot trust.
 
 #include "TextSheet.h"
+#include "graphics/text/FontService.h"
 #include "runtime/Files.h"
 #include "support/TestFiles.h"
 
@@ -106,6 +107,26 @@ TEST_F(TextRendering, UnusableFilesGiveTheFallbackFont) {
     Font.SetName(folder.Write(L"whole.ttf", other));
     Amount();
     EXPECT_FALSE(Sheet.Pixels() == expected);
+}
+
+TEST_F(TextRendering, CleanUpFreesOnlyTheFilesThatNoRendererUses) {
+    using TStats = std::array<std::int32_t, 3>; // renderers alive, renderers made, open files
+    const auto stats = [] {
+        TStats answer{};
+        reinterpret_cast<void (*)(TStats*)>(GlyphVault.GetStats)(&answer);
+        return answer;
+    };
+    const double amount = Amount();
+    {
+        TQuickFont other;
+        other.SetName(L"P_DigitWheel");
+        other.CapHeight();
+        EXPECT_EQ(stats(), (TStats{2, 2, 2}));
+    }
+    GlyphVault.CleanUp();
+    Font.SetColor(0xFF);
+    EXPECT_EQ(Amount(), amount);
+    EXPECT_EQ(stats(), (TStats{1, 2, 1}));
 }
 
 TEST_F(TextRendering, SurvivesAbsurdNumbers) {
