@@ -1,0 +1,51 @@
+#include "bridge/BackEnds.h"
+
+#include "bridge/BlockRunner.h"
+#include "foundation/Processor.h"
+#include "plugin/Startup.h"
+#include "plugin/vst2/VSTPlugin.h"
+
+namespace rb {
+namespace {
+
+/// The rest of the foundation loads the signal library, which hosting can do without.
+TModuleList ProcessorModules() {
+    static constexpr TModule Modules[] = {{InitProcessor, nullptr}};
+    return Modules;
+}
+
+TPluginLoadInfo LoadInfoOf(const TLoadRecord& request, const TShellPluginInfoList& shellPlugins) {
+    TPluginLoadInfo loadInfo;
+    loadInfo.PlugClass = request.PlugClass;
+    loadInfo.SetName(BoundedText(request.Name));
+    loadInfo.SetFileName(BoundedText(request.FileName));
+    loadInfo.ClassID = request.ClassID;
+    loadInfo.Flags = request.Flags;
+    loadInfo.ShellPlugins = shellPlugins.Count() > 0 ? &shellPlugins : nullptr;
+    loadInfo.UniqueID = request.UniqueID;
+    return loadInfo;
+}
+
+} // namespace
+
+std::span<const TLayer> BridgeProgramLayers() {
+    static constexpr TLayer Layers[] = {RuntimeModules, ProcessorModules, PluginModules};
+    return Layers;
+}
+
+std::unique_ptr<TBaseAudioPlugin> CreateBackEnd(TAudioPluginHostIf& host, const TLoadRecord& request,
+                                                const TShellPluginInfoList& shellPlugins) {
+    const TPluginLoadInfo loadInfo = LoadInfoOf(request, shellPlugins);
+    const TPluginAudioSettings settings = WithDefaults(request.Settings);
+    switch (request.PlugClass) {
+    case pcVSTEffect:
+    case pcVSTGenerator:
+        VstHostIdentity.Vendor = BoundedText(request.HostVendor);
+        VstHostIdentity.Product = BoundedText(request.HostProduct);
+        return std::make_unique<TVSTPlugin>(&host, &loadInfo, settings);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace rb
