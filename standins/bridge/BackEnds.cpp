@@ -1,18 +1,12 @@
 #include "bridge/BackEnds.h"
 
 #include "bridge/BlockRunner.h"
-#include "foundation/Processor.h"
+#include "foundation/Startup.h"
 #include "plugin/Startup.h"
 #include "plugin/vst2/VSTPlugin.h"
 
 namespace rb {
 namespace {
-
-/// The rest of the foundation loads the signal library, which hosting can do without.
-TModuleList ProcessorModules() {
-    static constexpr TModule Modules[] = {{InitProcessor, nullptr}};
-    return Modules;
-}
 
 TPluginLoadInfo LoadInfoOf(const TLoadRecord& request, const TShellPluginInfoList& shellPlugins) {
     TPluginLoadInfo loadInfo;
@@ -29,7 +23,7 @@ TPluginLoadInfo LoadInfoOf(const TLoadRecord& request, const TShellPluginInfoLis
 } // namespace
 
 std::span<const TLayer> BridgeProgramLayers() {
-    static constexpr TLayer Layers[] = {RuntimeModules, ProcessorModules, PluginModules};
+    static constexpr TLayer Layers[] = {RuntimeModules, FoundationModules, PluginModules};
     return Layers;
 }
 

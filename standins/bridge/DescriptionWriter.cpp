@@ -85,7 +85,6 @@ bool TDescriptionWriter::WriteTables() {
         next = std::ranges::copy(table.Bytes, next).out;
         header->*table.CountField = table.Count;
     }
-    FBridge.RefreshSharePointers(DescriptionShare);
     return true;
 }
 

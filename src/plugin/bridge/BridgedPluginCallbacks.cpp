@@ -98,8 +98,6 @@ void TBridgedPlugin::AnswerParamMenuEntry(TBridgeMessage& message) {
 }
 
 void TBridgedPlugin::FollowChanges(std::int32_t changes, bool redrawEditor) {
-    // Another number of parameters or programs moves the tables behind them.
-    FBridge.RefreshSharePointers(DescriptionShare);
     if (changes & ChangedEditorSize)
         FollowEditorSize(redrawEditor);
     if (changes & ChangedIO)

@@ -56,34 +56,13 @@ void TWrapperBridge::RefreshAllSharePointers() {
 
 void TWrapperBridge::RefreshSharePointers(int shareIndex) {
     const TLock lock(FViewLock);
-    if (shareIndex == DescriptionShare || shareIndex == StateShare)
-        FDescription = TPluginDescription(Share(DescriptionShare)->View());
-    if (shareIndex == BlockShare)
-        FBlock = Share(BlockShare)->View();
-    if (shareIndex == StateShare)
-        FState = Share(StateShare)->View();
-    if (shareIndex == CallbackDataShare)
-        FCallbackData = Share(CallbackDataShare)->View();
+    if (const TBridgeShare* const share = Share(shareIndex))
+        FViews[shareIndex] = share->View();
 }
 
-TPluginDescription TWrapperBridge::Description() const {
+TSharedView TWrapperBridge::View(int shareIndex) const {
     const TLock lock(FViewLock);
-    return FDescription;
-}
-
-TSharedView TWrapperBridge::BlockView() const {
-    const TLock lock(FViewLock);
-    return FBlock;
-}
-
-TSharedView TWrapperBridge::StateView() const {
-    const TLock lock(FViewLock);
-    return FState;
-}
-
-TSharedView TWrapperBridge::CallbackDataView() const {
-    const TLock lock(FViewLock);
-    return FCallbackData;
+    return FViews[shareIndex];
 }
 
 TSharedView TWrapperBridge::ViewOfAtLeast(int shareIndex, std::int64_t size, bool keepContent) {
@@ -123,9 +102,7 @@ std::int64_t TWrapperBridge::Ask(TWrapperRequest request, std::int64_t argument)
 }
 
 bool TWrapperBridge::LoadPlugin() {
-    const bool loaded = Ask(WrapperMsgLoad) == 1;
-    RefreshSharePointers(DescriptionShare);
-    return loaded;
+    return Ask(WrapperMsgLoad) == 1;
 }
 
 void TWrapperBridge::UnloadPlugin() {
@@ -153,7 +130,6 @@ void TWrapperBridge::PluginCommand(std::int32_t command) {
 
 void TWrapperBridge::RefreshInfo(std::uint32_t parts) {
     Send({.Code = WrapperMsgRefreshInfo, .Flags = AwaitsReply, .Arg1 = parts});
-    RefreshSharePointers(DescriptionShare);
 }
 
 void TWrapperBridge::ResetPlugin() {

@@ -20,11 +20,12 @@ public:
 
     // The shares as they are now, for any thread. Take them anew after a request, since the peer may have resized them.
 
-    TPluginDescription Description() const;
-    TSharedView BlockView() const;
-    TSharedView StateView() const;
-    TSharedView CallbackDataView() const;
-    /// Takes a share's present mapping, and finds the tables of the description anew.
+    /// Its tables are found anew each time, so they are never where an older description had them.
+    TPluginDescription Description() const { return TPluginDescription(View(DescriptionShare)); }
+    TSharedView BlockView() const { return View(BlockShare); }
+    TSharedView StateView() const { return View(StateShare); }
+    TSharedView CallbackDataView() const { return View(CallbackDataShare); }
+    /// Takes a share's present mapping. Until then readers keep the old one, also in the middle of a resize.
     void RefreshSharePointers(int shareIndex);
 
     /// The share, enlarged to `size` if need be; empty when that fails.
@@ -71,15 +72,13 @@ public:
     TPoint EditorPosition() const;
 
 private:
+    TSharedView View(int shareIndex) const;
     void RefreshAllSharePointers();
     /// Answers the first argument of the reply, or 0 without one.
     std::int64_t Ask(TWrapperRequest request, std::int64_t argument = 0);
 
     mutable TCriticalSection FViewLock;
-    TPluginDescription FDescription;
-    TSharedView FBlock;
-    TSharedView FState;
-    TSharedView FCallbackData;
+    std::array<TSharedView, CallbackDataShare + 1> FViews;
 };
 
 /// A window handle has 32 significant bits, and so survives between processes of different bit size.

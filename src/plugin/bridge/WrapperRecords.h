@@ -24,7 +24,6 @@ void ReadShellList(const TSharedView& share, TShellPluginInfoList& list);
 /// where the share ends. Whatever lies outside reads as empty or 0.
 class TPluginDescription {
 public:
-    TPluginDescription() = default;
     explicit TPluginDescription(TSharedView share);
 
     /// Null when the share is too small for it.
