@@ -34,9 +34,9 @@ std::unique_ptr<TBaseAudioPlugin> CreateBackEnd(TAudioPluginHostIf& host, const 
     switch (request.PlugClass) {
     case pcVSTEffect:
     case pcVSTGenerator:
-        VstHostIdentity.Vendor = BoundedText(request.HostVendor);
-        VstHostIdentity.Product = BoundedText(request.HostProduct);
-        return std::make_unique<TVSTPlugin>(&host, &loadInfo, settings);
+        CopyUtf8(VstHostIdentity.Vendor, BoundedText(request.HostVendor));
+        CopyUtf8(VstHostIdentity.Product, BoundedText(request.HostProduct));
+        return std::make_unique<TVSTPlugin>(&host, loadInfo, settings);
     default:
         return nullptr;
     }

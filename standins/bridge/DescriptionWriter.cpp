@@ -65,12 +65,9 @@ void TDescriptionWriter::ReadPrograms() {
 
 bool TDescriptionWriter::WriteTables() {
     const TTable tables[] = {
-        {&TDescriptionHeader::ParamCount, FParams},
-        {&TDescriptionHeader::ProgramCount, FPrograms},
-        {&TDescriptionHeader::AudioInputCount, FAudioInputs},
-        {&TDescriptionHeader::AudioOutputCount, FAudioOutputs},
-        {&TDescriptionHeader::EventInputCount, FEventInputs},
-        {&TDescriptionHeader::EventOutputCount, FEventOutputs},
+        {&TDescriptionHeader::ParamCount, FParams},           {&TDescriptionHeader::ProgramCount, FPrograms},
+        {&TDescriptionHeader::AudioInputCount, FAudioInputs}, {&TDescriptionHeader::AudioOutputCount, FAudioOutputs},
+        {&TDescriptionHeader::EventInputCount, FEventInputs}, {&TDescriptionHeader::EventOutputCount, FEventOutputs},
     };
     std::int64_t size = sizeof(TDescriptionHeader);
     for (const TTable& table : tables)
@@ -114,7 +111,8 @@ void TDescriptionWriter::DescribeKeyNames() {
 
 void TDescriptionWriter::UpdateValues() {
     const TPluginDescription description = FBridge.Description();
-    const auto count = std::min<std::ptrdiff_t>({std::ssize(FParams), std::ssize(description.Params), FPlugin.ParamCount});
+    const auto count =
+        std::min<std::ptrdiff_t>({std::ssize(FParams), std::ssize(description.Params), FPlugin.ParamCount});
     for (int index = 0; index < count; ++index) {
         const float value = FPlugin.GetParamValue(index);
         // Automation writes the shared value alone, so either copy may be the stale one.

@@ -181,7 +181,8 @@ bool TPluginServer::Load() {
     TShellPluginInfoList offered;
     ReadShellList(request, offered);
     if (FLoadRequest.PPI > 0)
-        FHost.DisplayScale = {FLoadRequest.PPI, FLoadRequest.TruePPI, FLoadRequest.PPI / float{USER_DEFAULT_SCREEN_DPI}};
+        FHost.DisplayScale = {FLoadRequest.PPI, FLoadRequest.TruePPI,
+                              FLoadRequest.PPI / float{USER_DEFAULT_SCREEN_DPI}};
 
     std::unique_ptr<TBaseAudioPlugin> plugin = CreateBackEnd(FHost, FLoadRequest, offered);
     if (!plugin || !plugin->IsValid)

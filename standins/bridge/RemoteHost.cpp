@@ -81,8 +81,8 @@ void TRemoteHost::MidiOut(std::uint32_t message, bool raw) {
 
 std::int32_t TRemoteHost::NoteOnOut(int bus, std::int32_t noteID, float, float pitch, std::uint8_t velocity,
                                     std::uint8_t channel, int length, std::int32_t flags, int sampleOffset) {
-    FOutputEvents.Add(MakeNoteEvent(TBridgeEventKind::NoteOn, bus, noteID, pitch, velocity, channel, length, flags,
-                                    sampleOffset));
+    FOutputEvents.Add(
+        MakeNoteEvent(TBridgeEventKind::NoteOn, bus, noteID, pitch, velocity, channel, length, flags, sampleOffset));
     return noteID;
 }
 

@@ -109,18 +109,23 @@ TEST_F(LyingPeer, AboutItsOutputEventsAndItsState) {
 TEST_F(LyingPeer, InItsCallbacks) {
     Load();
     const std::wstring unterminated(998, L'x');
-    Converse([] {},
-             [&] {
-                 Peer->Share(7).Put(16, 40);
-                 for (const TRawMessage& ignored : {TRawMessage(0x1301, 1, 0, 1025), {0x1301, 1, 0, -1}, {0x1309, 1, 3},
-                                                    {0x1309, 1, -1}, {0x130C, 1}, {0x7777, 1}})
-                     Peer->Ask(ignored);
-                 for (const TRawMessage& unanswered : {TRawMessage(260, 1, 0, 64), {260, 1, 8, 64}, {260, 1, -1, 64}, {512}})
-                     Peer->Post(unanswered);
-                 Peer->CallInBlock({0x1303, 0, 0, 0});
-                 Peer->CallInBlock({0x1308});
-                 Peer->Ask({0x1308, 1, 0, 0, unterminated});
-             });
+    Converse(
+        [] {},
+        [&] {
+            Peer->Share(7).Put(16, 40);
+            for (const TRawMessage& ignored : {TRawMessage(0x1301, 1, 0, 1025),
+                                               {0x1301, 1, 0, -1},
+                                               {0x1309, 1, 3},
+                                               {0x1309, 1, -1},
+                                               {0x130C, 1},
+                                               {0x7777, 1}})
+                Peer->Ask(ignored);
+            for (const TRawMessage& unanswered : {TRawMessage(260, 1, 0, 64), {260, 1, 8, 64}, {260, 1, -1, 64}, {512}})
+                Peer->Post(unanswered);
+            Peer->CallInBlock({0x1303, 0, 0, 0});
+            Peer->CallInBlock({0x1308});
+            Peer->Ask({0x1308, 1, 0, 0, unterminated});
+        });
     EXPECT_EQ(Host.Take(), (TLines{L"hint ", L"hint " + unterminated.substr(0, 996)}));
 }
 

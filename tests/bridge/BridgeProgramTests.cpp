@@ -32,7 +32,7 @@ protected:
 
 TEST_F(BridgeProgram, SoundsExactlyLikeThePluginInThisProcess) {
     LoadInfo.SetFileName(StagePath(L"Plugins\\Tessa\\Generators\\Riffblade\\Riffblade_Engine.dll"));
-    TVSTPlugin local(nullptr, &LoadInfo, Settings);
+    TVSTPlugin local(nullptr, LoadInfo, Settings);
     const auto perform = [](TBaseAudioPlugin& plugin) {
         std::vector<std::vector<float>> heard;
         plugin.SelectProgram(1);
@@ -88,9 +88,9 @@ TEST_F(BridgeProgram, DescriptionsBlocksAndStatesOutgrowTheirShares) {
         EXPECT_TRUE(outputs.Samples() == inputs.Samples()) << frames;
     }
 
-    TVSTPlugin local(nullptr, &LoadInfo, Settings);
+    TVSTPlugin local(nullptr, LoadInfo, Settings);
     std::string chunk(200'000, 'a');
-    local.Dispatch(effSetChunk, kVstBankChunk, std::ssize(chunk), chunk.data(), 0);
+    local.Effect().Dispatch(effSetChunk, kVstBankChunk, std::ssize(chunk), chunk.data(), 0);
     TMemoryStream sent;
     local.SaveRestoreState(sent, true);
     sent.SetPosition(0);
@@ -243,7 +243,7 @@ TEST_F(BridgeProgram, ExitsWhenTheHostsProcessEnds) {
 }
 
 TEST_F(BridgeProgram, IsChosenByThePluginsBitSize) {
-    TBytes library = TFileStream(LoadInfo.FileName(), fmOpenRead).ReadToEnd();
+    TBytes library = TFileStream(LoadInfo.FileName(), TFileMode::Read).ReadToEnd();
     const std::size_t peHeader = library[0x3C] | library[0x3D] << 8;
     // The machine, and the magic number of the optional header.
     library[peHeader + 4] = 0x4C;

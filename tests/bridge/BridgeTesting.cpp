@@ -26,8 +26,8 @@ TLines TRecordingHost::Await(std::size_t count) {
 }
 
 void TRecordingHost::ParamAutomated(int index, float value) {
-    Reaction();
     Note(Format(L"automated %d %s", index, FloatToStr(value)));
+    Reaction();
 }
 
 void TRecordingHost::EditorResized(bool redraw) {

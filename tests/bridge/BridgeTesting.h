@@ -76,7 +76,8 @@ class TBridgeTest : public testing::Test {
 protected:
     TBridgeTest();
 
-    /// Puts a program of the fixtures where the proxy looks for the bridge program, in a folder with a blank in its name.
+    /// Puts a program of the fixtures where the proxy looks for the bridge program, in a folder with a blank in its
+    /// name.
     std::wstring Install(std::wstring_view program, std::wstring_view as = L"64bit\\kvbridge.exe");
     TBridgedPlugin& Create(bool deferLoad = false);
     /// Plays the message loop until the proxy reports the end of its connection.

@@ -64,10 +64,17 @@ TEST_F(Protocol, QuestionsAreAnsweredFromTheDescription) {
     Load([&] {
         const TRawBytes share = Peer->Share(3);
         const std::pair<std::size_t, std::wstring> texts[] = {
-            {20, L"Name"},          {184, L"Vendor"},        {312, L"Url"},
-            {832, L"Email"},        {1352, fullField},       {1416, L"Category"},
-            {1496 + 64, L"Key"},    {9968 + 196, fullField}, {9968 + 196 + 64, L"dB"},
-            {9968 + 196 + 128, L"-6"}, {9968 + 3 * 196 + 128, L"Second"},
+            {20, L"Name"},
+            {184, L"Vendor"},
+            {312, L"Url"},
+            {832, L"Email"},
+            {1352, fullField},
+            {1416, L"Category"},
+            {1496 + 64, L"Key"},
+            {9968 + 196, fullField},
+            {9968 + 196 + 64, L"dB"},
+            {9968 + 196 + 128, L"-6"},
+            {9968 + 3 * 196 + 128, L"Second"},
         };
         for (const auto& [offset, text] : texts)
             share.PutText(offset, text);

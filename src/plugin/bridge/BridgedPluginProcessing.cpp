@@ -178,12 +178,14 @@ void TBridgedPlugin::SendMidiMessage(int bus, std::uint32_t message, int sampleO
 
 void TBridgedPlugin::NoteOn(int bus, std::int32_t noteID, float, float pitch, std::uint8_t velocity,
                             std::uint8_t channel, int length, std::int32_t flags, int sampleOffset) {
-    FEvents.Add(MakeNoteEvent(TBridgeEventKind::NoteOn, bus, noteID, pitch, velocity, channel, length, flags, sampleOffset));
+    FEvents.Add(
+        MakeNoteEvent(TBridgeEventKind::NoteOn, bus, noteID, pitch, velocity, channel, length, flags, sampleOffset));
 }
 
 void TBridgedPlugin::NoteOff(int bus, std::int32_t noteID, float pitch, std::uint8_t velocity, std::uint8_t channel,
                              std::int32_t flags, int sampleOffset) {
-    FEvents.Add(MakeNoteEvent(TBridgeEventKind::NoteOff, bus, noteID, pitch, velocity, channel, 0, flags, sampleOffset));
+    FEvents.Add(
+        MakeNoteEvent(TBridgeEventKind::NoteOff, bus, noteID, pitch, velocity, channel, 0, flags, sampleOffset));
 }
 
 void TBridgedPlugin::PitchBend(int bus, std::uint8_t channel, int cents, int sampleOffset) {

@@ -256,8 +256,11 @@ struct TBridgeEvent {
 #pragma pack(pop)
 static_assert(sizeof(TBridgeEvent) == 44 && offsetof(TBridgeEvent, Length) == 22);
 
-constexpr TBridgeEvent MakeNoteEvent(TBridgeEventKind kind, int bus, std::int32_t noteID, float pitch, std::uint8_t velocity, std::uint8_t channel, int length, std::int32_t flags, int sampleOffset) {
-    return {kind, bus, sampleOffset, noteID, std::bit_cast<std::int32_t>(pitch), velocity, channel, length, flags & NoteIsLive};
+constexpr TBridgeEvent MakeNoteEvent(TBridgeEventKind kind, int bus, std::int32_t noteID, float pitch,
+                                     std::uint8_t velocity, std::uint8_t channel, int length, std::int32_t flags,
+                                     int sampleOffset) {
+    return {kind,    bus,    sampleOffset,      noteID, std::bit_cast<std::int32_t>(pitch), velocity,
+            channel, length, flags & NoteIsLive};
 }
 
 struct TVendorDataHeader {

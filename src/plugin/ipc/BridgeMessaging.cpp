@@ -118,6 +118,9 @@ bool TBridge::WaitForReply(TWaitingThreadInfo& thread, int shareIndex, std::int3
         const DWORD woken = WaitForInbox(thread);
         if (!FConnected || woken == WAIT_FAILED || (woken == WAIT_TIMEOUT && PeerProcessExited()))
             return false;
+        // This may be the processing thread, which would have prompted the owner, and the reply may depend on that.
+        if (&thread != &FOwner && FOwner.HasMail())
+            FWindow.Post(PM_ProcessMessages);
         ProcessMessagesInThread(thread, shareIndex);
         const TLock lock(FLock);
         if (thread.TakeArrived(requestId))

@@ -18,6 +18,11 @@ TBridgeMessagePtr TWaitingThreadInfo::TakeFromInbox() {
     return oldest;
 }
 
+bool TWaitingThreadInfo::HasMail() const {
+    const TLock lock(FInboxLock);
+    return !FInbox.empty();
+}
+
 std::vector<TBridgeMessage*>::const_iterator TWaitingThreadInfo::FindAwaited(std::int32_t requestId) const {
     return std::ranges::find(FAwaited, requestId, [](TBridgeMessage* request) { return request->Header().RequestId; });
 }

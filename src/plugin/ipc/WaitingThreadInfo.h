@@ -19,6 +19,7 @@ public:
     void AddToInbox(TBridgeMessagePtr message);
     /// The oldest message, or null.
     TBridgeMessagePtr TakeFromInbox();
+    bool HasMail() const;
 
     // The rest needs the bridge's lock.
 
@@ -35,7 +36,7 @@ public:
 private:
     std::vector<TBridgeMessage*>::const_iterator FindAwaited(std::int32_t requestId) const;
 
-    TCriticalSection FInboxLock;
+    mutable TCriticalSection FInboxLock;
     std::vector<TBridgeMessagePtr> FInbox;
     std::vector<TBridgeMessage*> FAwaited;
     std::vector<std::int32_t> FArrived;

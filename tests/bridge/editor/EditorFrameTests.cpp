@@ -17,8 +17,8 @@ protected:
         return std::make_unique<TBaseAudioPluginEditor>(plugin);
     }
 
-    const TWindowHandle Parent{
-        CreateWindowExW(0, L"STATIC", L"Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr)};
+    const TWindowHandle Parent{CreateWindowExW(0, L"STATIC", L"Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                                               nullptr, nullptr, nullptr)};
 };
 
 TEST_F(BridgedEditorWindow, LivesInTheHostsWindowAndFollowsTheEditorsSize) {
