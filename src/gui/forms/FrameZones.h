@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/Win32.h"
+
+// The zones of a form's frame. Those from 1 to 8 are Windows' sizing edges, WMSZ_LEFT to WMSZ_BOTTOMRIGHT.
+
+namespace rb {
+
+/// A press here starts nothing.
+constexpr int ZoneNone = -2;
+/// A press here moves the form.
+constexpr int ZoneInside = 0;
+/// Added to the zone in the bottom-right corner.
+constexpr int ZoneGrip = 0x100;
+
+constexpr bool IsSizingZone(int zone) {
+    return zone >= WMSZ_LEFT && zone <= WMSZ_BOTTOMRIGHT;
+}
+constexpr bool MovesLeftEdge(int zone) {
+    return zone == WMSZ_LEFT || zone == WMSZ_TOPLEFT || zone == WMSZ_BOTTOMLEFT;
+}
+constexpr bool MovesRightEdge(int zone) {
+    return zone == WMSZ_RIGHT || zone == WMSZ_TOPRIGHT || zone == WMSZ_BOTTOMRIGHT;
+}
+constexpr bool MovesTopEdge(int zone) {
+    return zone >= WMSZ_TOP && zone <= WMSZ_TOPRIGHT;
+}
+constexpr bool MovesBottomEdge(int zone) {
+    return zone >= WMSZ_BOTTOM && zone <= WMSZ_BOTTOMRIGHT;
+}
+
+} // namespace rb
