@@ -1,8 +1,8 @@
 #include "foundation/Files.h"
 #include "foundation/TextFile.h"
 #include "runtime/Files.h"
-#include "runtime/System.h"
 #include "support/TestFiles.h"
+#include "support/UnixLink.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +10,6 @@ namespace rb {
 namespace {
 
 using TNames = std::vector<std::wstring>;
-
-std::string UnixName(const std::wstring& path) {
-    return FindExport<char* (*)(const wchar_t*)>(GetModuleHandleW(L"kernel32"),
-                                                 "wine_get_unix_file_name")(path.c_str());
-}
-
-/// A Linux link to a folder. Wine shows it as a reparse point, but can neither make nor remove one.
-class TUnixLink {
-public:
-    TUnixLink(std::string unixName, const std::wstring& target) : FName(std::move(unixName)) {
-        Run({"ln", "-sfn", UnixName(target).c_str(), FName.c_str(), nullptr});
-    }
-    ~TUnixLink() { Run({"rm", "-f", FName.c_str(), nullptr}); }
-
-private:
-    static void Run(std::initializer_list<const char*> command) {
-        FindExport<LONG (*)(const char* const*, int wait)>(GetModuleHandleW(L"ntdll"),
-                                                           "__wine_unix_spawnvp")(command.begin(), true);
-    }
-
-    std::string FName;
-};
 
 TEST(Files, SizeExistenceAndLines) {
     const TTempFolder folder;
