@@ -3,10 +3,10 @@
 #include "graphics/bitmap/DIBmp.h"
 #include "graphics/frames/GdiRects.h"
 #include "graphics/paint/Fills.h"
+#include "graphics/paint/OpaquePixel.h"
 #include "gui/core/Regions.h"
 #include "gui/core/WindowFrame.h"
 #include "runtime/WinGeometry.h"
-#include "windowing/drawing/Colors.h"
 
 namespace rb {
 namespace {
@@ -96,8 +96,7 @@ void PaintBevelFrame(HDC dc, TRect rect, int blackLines, TColor color) {
 void DrawWallpaperToDIB(const TWallpaperTiling& tiling, TDIB& target, int width, int height, int alpha) {
     const auto fill = [&] {
         if (alpha > 0)
-            FillRectAlpha(target, target.GetClipRect(), SwapRedBlue(ColorToRGB(tiling.Owner->Color())) | ColorAlphaMask,
-                          alpha);
+            FillRectAlpha(target, target.GetClipRect(), OpaquePixelOf(tiling.Owner->Color()), alpha);
     };
     DrawWallpaper(tiling, {width, height}, target.GetClipRect(), fill,
                   [&](TPoint at, const TRect& piece) { tiling.Bitmap->CopySizedRectTo(target, at.X, at.Y, piece); });
