@@ -89,12 +89,18 @@ start_wine() {
     exec 9>"$BUILD/wine.lock"
     flock 9
     trap stop_wine EXIT
+    local managed=Y
     {
-        [ "${1:-}" = --keep-display ] || start_display
+        if [ "${1:-}" != --keep-display ]; then
+            start_display
+            managed=N
+        fi
         wineserver -k || true
         wineserver -w
         wineserver -p
         wine reg add 'HKCU\Software\Korvell\Shared\Paths' /f /v 'Shared DLLs' /d "Z:${BUILD//\//\\}\\stage\\Shared\\"
+        # With no window manager to answer, Wine would wait two seconds for each managed window that is destroyed.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /f /v Managed /d "$managed"
         hold_desktop
     } 9>&- </dev/null >"$BUILD/wine.log" 2>&1 || fail "Wine did not start; see $BUILD/wine.log"
 }

@@ -59,6 +59,16 @@ void TWPControl::CreateParams(TCreateParams& params) {
     params.ClassStyle &= ~UINT{CS_HREDRAW | CS_VREDRAW};
 }
 
+void TWPControl::PrepareForSize(TSize size) {
+    if (Options.Has(wpSnapChildren))
+        SnapChildForms(*this, size);
+    // Windows keeps the pixels that stay inside, but the wallpaper's far margins move with the edges.
+    if (size.Width != Width() && Border().Right > 0)
+        InvalidateRect({std::min(size.Width, Width()) - Border().Right, 0, Width(), Height()});
+    if (size.Height != Height() && Border().Bottom > 0)
+        InvalidateRect({0, std::min(size.Height, Height()) - Border().Bottom, Width(), Height()});
+}
+
 void TWPControl::HandleMessage(TMessage& message) {
     switch (message.Msg) {
     case WM_ERASEBKGND:
@@ -78,9 +88,8 @@ void TWPControl::HandleMessage(TMessage& message) {
         break;
     case WM_WINDOWPOSCHANGING:
         TExtraQuickCustomControl::HandleMessage(message);
-        if (const auto& place = *message.LParamAs<WINDOWPOS>();
-            Options.Has(wpSnapChildren) && !(place.flags & SWP_NOSIZE))
-            SnapChildForms(*this, {place.cx, place.cy});
+        if (const auto& place = *message.LParamAs<WINDOWPOS>(); !(place.flags & SWP_NOSIZE))
+            PrepareForSize({place.cx, place.cy});
         break;
     default:
         TExtraQuickCustomControl::HandleMessage(message);

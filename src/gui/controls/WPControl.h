@@ -37,6 +37,7 @@ protected:
 
 private:
     void WallPaperChanged(TObject* bitmap);
+    void PrepareForSize(TSize size);
 
     std::unique_ptr<TDIBmp> FWallPaper;
     TWallpaperTiling FTiling;

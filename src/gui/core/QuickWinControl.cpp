@@ -82,7 +82,8 @@ void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
     SetWindowPos(ExistingHandle(), nullptr, left, top, width, height, flags);
     InvalidatePaintList(*this);
     InvalidateParentPaintList(*this);
-    if (Visible() && (Transparent() || GetRect_Outside() != GetClientRect()))
+    // What Windows cannot copy, it invalidates in the control's own window, which under a root paints nothing.
+    if (Visible() && (Transparent() || GetRect_Outside() != GetClientRect() || HasPaintRootAbove(*this)))
         InvalidateOutside(*this);
 }
 
@@ -101,14 +102,16 @@ void TQuickWinControl::AlignControls(TControl* changed, TRect& rect) {
 void TQuickWinControl::SetZOrderPosition(int position) {
     TQuickControl::SetZOrderPosition(position);
     InvalidatePaintList(*this);
+    if (Visible())
+        InvalidateOutside(*this);
 }
 
 void TQuickWinControl::ChildChanged(TControl& child, bool inserted) {
     if (inserted && !dynamic_cast<TCustomForm*>(&child)) {
         SetMetricsTree(child, Metrics());
-        InvalidateOutside(child);
         RegisterForTouchOf(*this, child);
     }
+    InvalidateOutside(child);
     InvalidatePaintList(*this);
 }
 

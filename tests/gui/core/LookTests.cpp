@@ -82,12 +82,13 @@ TEST(LookSettings, ComeFromTheRegistry) {
 }
 
 TEST(LookSettings, TellTheMenusWhatChanged) {
+    SetAnimationLevel(2);
     std::string told;
     auto fonts = [&] { told += "fonts "; };
     auto mode = [&] { told += "mode "; };
     auto margin = [&](int value) { told += "margin" + std::to_string(value) + " "; };
-    const TScopedValue events(MenuEvents, TMenuEvents{TMethod<void()>::Of(fonts), TMethod<void()>::Of(mode),
-                                                      TMethod<void(int)>::Of(margin)});
+    const TScopedValue events(
+        MenuEvents, TMenuEvents{TMethod<void()>::Of(fonts), TMethod<void()>::Of(mode), TMethod<void(int)>::Of(margin)});
     SetAnimationLevel(AnimationLevel);
     SetAnimationLevel(3);
     SetAnimationLevel(1);

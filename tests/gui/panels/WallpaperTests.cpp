@@ -20,7 +20,9 @@ std::string DiagonalOf(const TDIB& picture) {
     std::string places;
     for (int i = 0; i < picture.Width(); ++i) {
         const TColor color = ColorAt(picture, i, i);
-        places += BlueOf(color) != 255 ? '.' : RedOf(color) == GreenOf(color) ? static_cast<char>('0' + RedOf(color)) : '?';
+        places += BlueOf(color) != 255             ? '.'
+                  : RedOf(color) == GreenOf(color) ? static_cast<char>('0' + RedOf(color))
+                                                   : '?';
     }
     return places;
 }
@@ -32,9 +34,9 @@ TEST_F(Wallpaper, KeepsItsMarginsAndRepeatsItsMiddle) {
         int Near, Far, Origin;
         std::string Expected;
     } cases[] = {
-        {2, 3, 0, "01234567"},     {2, 3, 0, "012342342567"}, {2, 3, 0, "01567"},     {2, 3, 1, "1234234567"},
-        {0, 0, 0, "0123456701"},   {4, 4, 0, "01234567.."},   {9, 9, 0, "0123"},      {-3, 2, 0, "01234567.."},
-        {2, 2, 7, "7..."},         {2, 2, 20, "...."},
+        {2, 3, 0, "01234567"},   {2, 3, 0, "012342342567"}, {2, 3, 0, "01567"}, {2, 3, 1, "1234234567"},
+        {0, 0, 0, "0123456701"}, {4, 4, 0, "01234567.."},   {9, 9, 0, "0123"},  {-3, 2, 0, "01234567.."},
+        {2, 2, 7, "7..."},       {2, 2, 20, "...."},
     };
     const auto bitmap = PlaceBitmap(8);
     for (const auto& [nearMargin, farMargin, origin, expected] : cases) {
@@ -111,7 +113,8 @@ TEST_F(WindowFrame, IsABevelWithoutAWallpaper) {
     SetColorShades(shades, PanelColor, 86);
     EXPECT_EQ(Panel->GetClientRect(), (TRect{0, 0, 6, 6}));
     const TPicturePtr shown = Screenshot(*Panel);
-    for (const auto& [x, color] : {std::pair{0, clBlack}, {1, shades.Lighter}, {2, PanelColor}, {10, shades.Darker}, {11, clBlack}})
+    for (const auto& [x, color] :
+         {std::pair{0, clBlack}, {1, shades.Lighter}, {2, PanelColor}, {10, shades.Darker}, {11, clBlack}})
         EXPECT_EQ(ColorAt(*shown, x, 6), color) << x;
 }
 

@@ -18,7 +18,8 @@ using QuickControl = TShownPanelTest;
 struct TSenders {
     template <typename... Args>
     void Watch(TMethod<void(TObject*, Args...)>& event) {
-        event = {[](void* self, TObject* sender, Args...) { static_cast<TSenders*>(self)->List.push_back(sender); }, this};
+        event = {[](void* self, TObject* sender, Args...) { static_cast<TSenders*>(self)->List.push_back(sender); },
+                 this};
     }
     std::vector<TObject*> Take() { return std::exchange(List, {}); }
 
@@ -181,7 +182,9 @@ TEST_F(QuickControl, MetricsScaleATreeOnceAndReachLaterChildren) {
 }
 
 TEST_F(QuickControl, OnlyARootPaintsOverItsChildrensWindows) {
-    const auto clips = [](TWinControl& control) { return (GetWindowLongW(control.Handle(), GWL_STYLE) & WS_CLIPCHILDREN) != 0; };
+    const auto clips = [](TWinControl& control) {
+        return (GetWindowLongW(control.Handle(), GWL_STYLE) & WS_CLIPCHILDREN) != 0;
+    };
     auto& pane = Add<TPane>({10, 10, 60, 60});
     EXPECT_FALSE(clips(*Panel));
     EXPECT_TRUE(clips(pane));
@@ -197,6 +200,7 @@ TEST_F(QuickControl, BoundsSetWhileAlignmentIsHeldKeepTheAnchors) {
     Panel->DisableAlign();
     SetBoundsKeepAnchors(block, 0, 10, 90, 20);
     Panel->EnableAlign();
+    Panel->Realign();
     EXPECT_EQ(block.Left(), 300);
     SetBoundsKeepAnchors(block, 0, 10, 90, 20);
     EXPECT_EQ(block.Left(), 0);
@@ -225,7 +229,8 @@ TEST_F(QuickControl, AForwardedGestureArrivesInTheTargetsCoordinates) {
     auto take = [&](TObject*, const TGestureEventInfo& info, bool& handled) { got = info, handled = true; };
     target.OnGesture = TGestureEvent::Of(take);
     bool handled = false;
-    ForwardGesture(target, source, {.GestureID = igiPressAndTap, .Location = {95, 35}, .TapLocation = {90, 30}}, handled);
+    ForwardGesture(target, source, {.GestureID = igiPressAndTap, .Location = {95, 35}, .TapLocation = {90, 30}},
+                   handled);
     EXPECT_TRUE(handled);
     EXPECT_EQ(std::pair(got.Location, got.TapLocation), std::pair(TPoint{5, 5}, TPoint{0, 0}));
 }
@@ -247,7 +252,9 @@ TEST_F(QuickControl, DroppedFileNamesArriveWideAndWhole) {
     const std::wstring packed = names[0] + L'\0' + names[1] + L'\0' + names[2] + L'\0';
     std::vector<std::wstring> got;
     TPoint where;
-    auto take = [&](TStringList& files, TPoint point) { got.insert(got.end(), files.begin(), files.end()), where = point; };
+    auto take = [&](TStringList& files, TPoint point) {
+        got.insert(got.end(), files.begin(), files.end()), where = point;
+    };
 
     for (const bool handled : {false, true}) {
         Panel->SetOnDropFiles(handled ? TOnDropFilesEvent::Of(take) : nullptr);

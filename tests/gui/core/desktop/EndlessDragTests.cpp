@@ -59,13 +59,15 @@ TEST_F(EndlessDrag, ByTouchGoesThreeTimesAsFarAndLeavesTheCursorAlone) {
 
 TEST_F(EndlessDrag, AFailureLeavesTheCursorShowingOrMeasuresNothing) {
     {
-        const TScopedValue failing(NewerApis.LogicalToPhysicalPoint, +[](HWND, POINT*) -> BOOL { throw Exception(L"no"); });
+        const TScopedValue failing(
+            NewerApis.LogicalToPhysicalPoint, +[](HWND, POINT*) -> BOOL { throw Exception(L"no"); });
         EXPECT_FALSE(StartEndlessDrag(Panel.get(), Start, {ssLeft}));
         EXPECT_TRUE(CursorShows());
     }
     ASSERT_TRUE(StartEndlessDrag(Panel.get(), Start, {ssLeft}));
     MoveBy({5, 5});
-    const TScopedValue failing(NewerApis.GetPhysicalCursorPos, +[](POINT*) -> BOOL { return FALSE; });
+    const TScopedValue failing(
+        NewerApis.GetPhysicalCursorPos, +[](POINT*) -> BOOL { return FALSE; });
     EXPECT_EQ(MoveBy({5, 5}), TPoint{});
     EndEndlessDrag();
 }

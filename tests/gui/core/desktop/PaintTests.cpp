@@ -26,10 +26,13 @@ protected:
             {"show", [&] { control.SetVisible(below(3) > 0); }},
             {"raise", [&] { control.BringToFront(); }},
             {"lower", [&] { control.SendToBack(); }},
-            {"alpha", [&] { SetPaintAlpha(control, std::array{0, 100, 255, 256, 300}[below(5)]); }},
+            {"alpha",
+             [&] {
+                 SetPaintAlpha(control, std::array{0, 100, 255, 256, 300}[below(5)]);
+             }},
             {"transparency",
              [&] {
-                 SetQuickFlagsOf(control, QuickFlagsOf(control) ^ TQuickFlags { TQuickFlag::Transparent });
+                 SetQuickFlagsOf(control, QuickFlagsOf(control) ^ TQuickFlags{TQuickFlag::Transparent});
                  control.Invalidate();
              }},
             {"parent",
@@ -128,7 +131,8 @@ TEST_F(Painting, OpacityMixesAControlWithWhatLiesBeneath) {
     EXPECT_NEAR(GreenOf(childShows), 64, 1);
     EXPECT_EQ(RedOf(childShows), 0) << "the pane and its child are mixed in as one picture";
 
-    for (const auto& [alpha, staysValid] : {std::pair{300, false}, {256, true}, {200, false}, {100, true}, {0, false}}) {
+    for (const auto& [alpha, staysValid] :
+         {std::pair{300, false}, {256, true}, {200, false}, {100, true}, {0, false}}) {
         SetPaintAlpha(block, alpha);
         EXPECT_EQ(ListOf(*Panel).Valid, staysValid) << alpha;
         PumpMessages();

@@ -30,9 +30,7 @@ public:
         OnPainted(this);
     }
 
-    TRect GetRect_Outside() const override {
-        return {-Reach, -Reach, this->Width() + Reach, this->Height() + Reach};
-    }
+    TRect GetRect_Outside() const override { return {-Reach, -Reach, this->Width() + Reach, this->Height() + Reach}; }
 
     std::vector<TRect> Clips;
     bool HadContext = false;

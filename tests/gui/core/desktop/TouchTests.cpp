@@ -37,7 +37,10 @@ private:
         FSeen << ToUtf8(static_cast<TControl*>(sender)->Caption());
         for (int i = 0; i < TouchEngine().Count(); ++i) {
             const TTouchPoint& point = TouchEngine().Points(i);
-            FSeen << ' ' << point.ID << (point.IsFirst() ? "*" : "") << (point.IsDown() ? "down" : point.IsUp() ? "up" : "")
+            FSeen << ' ' << point.ID << (point.IsFirst() ? "*" : "")
+                  << (point.IsDown() ? "down"
+                      : point.IsUp() ? "up"
+                                     : "")
                   << '(' << std::round(point.X * 100) / 100 << ',' << std::round(point.Y * 100) / 100 << ')';
         }
         FSeen << '\n';
@@ -49,7 +52,8 @@ private:
 TEST_F(Touch, EachControlSeesItsOwnFingersWhenOneOfThemChanges) {
     auto& a = AddTarget<TBlock>(L"a", {10, 10, 110, 110});
     auto& b = AddTarget<TBlock>(L"b", {200, 10, 300, 110});
-    EXPECT_TRUE(Device.Send(*Panel, {Finger(1, Down, a, 5.25, 6.75), Finger(2, Down, b, 1, 1), Finger(3, Down, a, 50, 50)}));
+    EXPECT_TRUE(
+        Device.Send(*Panel, {Finger(1, Down, a, 5.25, 6.75), Finger(2, Down, b, 1, 1), Finger(3, Down, a, 50, 50)}));
     EXPECT_EQ(Seen(), "b 2*down(1,1)\na 1*down(5.25,6.75) 3down(50,50)\n");
 
     Device.Send(*Panel, {Finger(1, Move, a, 5.25, 6.75), Finger(2, Move, b, 1, 1), Finger(3, Move, a, 50, 50)});
@@ -187,10 +191,11 @@ TEST_F(Touch, HitTestingChoosesTheNearestTarget) {
 
 TEST_F(Touch, AnOpenMenuBlocksGesturesElsewhere) {
     static bool allBlocked;
-    const TScopedValue device(GestureApis.SetGestureConfig, +[](HWND, DWORD, UINT count, GESTURECONFIG* config, UINT) -> BOOL {
-        allBlocked = count == 1 && config->dwID == 0 && config->dwBlock == GC_ALLGESTURES;
-        return TRUE;
-    });
+    const TScopedValue device(
+        GestureApis.SetGestureConfig, +[](HWND, DWORD, UINT count, GESTURECONFIG* config, UINT) -> BOOL {
+            allBlocked = count == 1 && config->dwID == 0 && config->dwBlock == GC_ALLGESTURES;
+            return TRUE;
+        });
     for (bool open : {true, false}) {
         auto blocks = [&](TWinControl& window) { return open && &window == Panel.get(); };
         const TScopedValue menus(MenuEvents.OnMenuBlocksGestures, TMethod<bool(TWinControl&)>::Of(blocks));
