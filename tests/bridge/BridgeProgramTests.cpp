@@ -280,6 +280,13 @@ TEST_F(BridgeProgram, ALibraryThatIsNoPluginFailsToLoad) {
     RunBlock();
 }
 
+TEST_F(BridgeProgram, AFailedStartTellsNobody) {
+    const auto started = [](std::wstring_view, HANDLE) { ADD_FAILURE(); };
+    EXPECT_EQ(BridgeLoaderQueue().StartProcess(Folder.Path(L"missing.exe"), L"",
+                                               TBridgeLoaderQueue::TStartedEvent::Of(started)),
+              INVALID_HANDLE_VALUE);
+}
+
 TEST_F(BridgeProgram, KnowsItsPluginAgain) {
     TPluginLoadInfo other = LoadInfo;
     other.SetFileName(L"D:\\Elsewhere\\BRIDGE_PLUGIN.dll");

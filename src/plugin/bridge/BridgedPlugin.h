@@ -41,6 +41,7 @@ public:
     ~TBridgedPlugin() override;
 
     /// Starts the bridge program and has it load the plugin; waits up to five seconds for it to connect.
+    /// A shell list in the load record must live until then.
     void LoadPluginNow();
 
     /// For the plugin's editor. It stays usable as long as any editor exists.
