@@ -7,17 +7,17 @@
 
 namespace rb {
 
-void TRecordingHost::Note(std::wstring line) {
+void TTranscribingHost::Note(std::wstring line) {
     const TLock lock(FLock);
     FLines.push_back(std::move(line));
 }
 
-TLines TRecordingHost::Take() {
+TLines TTranscribingHost::Take() {
     const TLock lock(FLock);
     return std::exchange(FLines, {});
 }
 
-TLines TRecordingHost::Await(std::size_t count) {
+TLines TTranscribingHost::Await(std::size_t count) {
     EXPECT_TRUE(PumpUntil([&] {
         const TLock lock(FLock);
         return FLines.size() >= count;
@@ -25,57 +25,57 @@ TLines TRecordingHost::Await(std::size_t count) {
     return Take();
 }
 
-void TRecordingHost::ParamAutomated(int index, float value) {
+void TTranscribingHost::ParamAutomated(int index, float value) {
     Note(Format(L"automated %d %s", index, FloatToStr(value)));
     Reaction();
 }
 
-void TRecordingHost::EditorResized(bool redraw) {
+void TTranscribingHost::EditorResized(bool redraw) {
     Note(redraw ? L"resized, redraw" : L"resized");
 }
 
-void TRecordingHost::ShowHint(std::wstring_view text, bool asStatus) {
+void TTranscribingHost::ShowHint(std::wstring_view text, bool asStatus) {
     Note(Format(L"%s %s", asStatus ? std::wstring(L"status") : std::wstring(L"hint"), text));
 }
 
-void TRecordingHost::SysExOut(int port, int length, const void* data) {
+void TTranscribingHost::SysExOut(int port, int length, const void* data) {
     Reaction();
     const auto* const bytes = static_cast<const std::uint8_t*>(data);
     Note(Format(L"sysex on %d, %d bytes, sum %d", port, length, std::accumulate(bytes, bytes + length, 0)));
 }
 
-void TRecordingHost::Op9(std::int32_t value) {
+void TTranscribingHost::Op9(std::int32_t value) {
     Note(Format(L"op9 %d", value));
 }
 
-std::int32_t TRecordingHost::ConvertTime(TTimeConversion direction, std::int32_t value) {
+std::int32_t TTranscribingHost::ConvertTime(TTimeConversion direction, std::int32_t value) {
     return value * (direction == TTimeConversion::SamplesToTicks ? 2 : 3);
 }
 
-void TRecordingHost::InfoChanged(int flags, bool) {
+void TTranscribingHost::InfoChanged(int flags, bool) {
     Note(Format(L"info %d", flags));
 }
 
-int TRecordingHost::ShowMessageBox(std::wstring_view text, int flags) {
+int TTranscribingHost::ShowMessageBox(std::wstring_view text, int flags) {
     Reaction();
     Note(Format(L"box %d %s", flags, text));
     return 6;
 }
 
-bool TRecordingHost::GetParamMenuEntry(int, int entryIndex, TParamMenuEntry& entry) {
+bool TTranscribingHost::GetParamMenuEntry(int, int entryIndex, TParamMenuEntry& entry) {
     entry = {"Caf\xC3\xA9", TParamMenuEntry::Checked};
     return entryIndex == 0;
 }
 
-void TRecordingHost::ParamMenuCommand(int paramIndex, int entryIndex) {
+void TTranscribingHost::ParamMenuCommand(int paramIndex, int entryIndex) {
     Note(Format(L"menu %d %d", paramIndex, entryIndex));
 }
 
-void TRecordingHost::Op29(std::int32_t value) {
+void TTranscribingHost::Op29(std::int32_t value) {
     Note(Format(L"op29 %d", value));
 }
 
-void TRecordingHost::VendorData(const void* record) {
+void TTranscribingHost::VendorData(const void* record) {
     Note(Format(L"vendor %d", *static_cast<const std::int32_t*>(record)));
 }
 

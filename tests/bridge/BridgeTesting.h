@@ -12,7 +12,7 @@ namespace rb {
 using TLines = std::vector<std::wstring>;
 
 /// A host that writes down its callbacks, on whichever thread they come.
-class TRecordingHost : public TAudioPluginHostIf {
+class TTranscribingHost : public TAudioPluginHostIf {
 public:
     /// Runs inside the callbacks for automation, system-exclusive data and message boxes.
     std::function<void()> Reaction = [] {};
@@ -84,7 +84,7 @@ protected:
     std::optional<TDisconnectReason> AwaitLoss();
 
     TTempFolder Folder;
-    TRecordingHost Host;
+    TTranscribingHost Host;
     TPluginLoadInfo LoadInfo;
     TPluginAudioSettings Settings{44'100, 512, 120, {16, 4, 96}};
     std::vector<TDisconnectReason> Losses;
