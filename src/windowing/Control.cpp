@@ -112,11 +112,8 @@ void TControl::FontChanged(TObject*) {
 }
 
 void TControl::SetParentFont(bool follow) {
-    // A subclass that copies a font of its own from the parent turns the property off and on again while it does so.
-    if (std::exchange(FParentFont, follow) == follow || !follow || !FParent || FTakingParentFont)
-        return;
-    const TScopedValue taking(FTakingParentFont, true);
-    Perform(CM_PARENTFONTCHANGED);
+    if (std::exchange(FParentFont, follow) != follow && follow && FParent)
+        Perform(CM_PARENTFONTCHANGED);
 }
 
 void TControl::TakeParentFont() {

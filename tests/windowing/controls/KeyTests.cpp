@@ -91,6 +91,7 @@ protected:
         Form->SetCaption(L"form");
         for (TField* field : {First, Nested, Last})
             field->TabStop = true;
+        Journal.Take();
         Form->Show();
         PumpMessages();
         EXPECT_EQ(Journal.Take(), "first enter");

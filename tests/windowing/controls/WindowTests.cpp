@@ -1,6 +1,7 @@
 #include "Probes.h"
 #include "runtime/System.h"
 #include "runtime/WinGeometry.h"
+#include "windowing/ControlRoutines.h"
 #include "windowing/WindowRegistry.h"
 #include "windowing/drawing/Canvas.h"
 
@@ -97,6 +98,20 @@ TEST_F(Windows, GraphicChildrenPaintInOrderInsideTheirBounds) {
 
     green->Canvas()->SetPixel(1, 1, Red);
     EXPECT_EQ(pixel(21), Red) << "outside painting, the canvas draws on the window";
+}
+
+TEST_F(Windows, RedrawCanBeSuspendedWithoutShowingAHiddenControl) {
+    Panel->SetColor(0x111111);
+    ASSERT_EQ(WindowPixel(Panel->Handle(), {5, 5}), 0x111111u);
+    DisableRedraw(*Panel);
+    Panel->SetColor(0x222222);
+    EXPECT_FALSE(GetUpdateRect(Panel->Handle(), nullptr, FALSE));
+    EnableRedraw(*Panel, RDW_INVALIDATE | RDW_ERASE);
+    EXPECT_EQ(WindowPixel(Panel->Handle(), {5, 5}), 0x222222u);
+
+    Panel->Hide();
+    EnableRedraw(*Panel, RDW_INVALIDATE);
+    EXPECT_FALSE(IsWindowVisible(Panel->Handle()));
 }
 
 TEST_F(Windows, ExceptionInAHandlerEndsAtTheWindowProcedure) {
