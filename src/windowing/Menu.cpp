@@ -129,8 +129,9 @@ void TPopupMenu::Popup(int x, int y) {
     PopupPoint = {x, y};
     DoPopup(this);
     const TMenuHandle menu = BuildWindowsMenu(Items());
+    const UINT buttons = TrackButton == tbRightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON;
     if (GetMenuItemCount(menu.get()) > 0)
-        TrackPopupMenu(menu.get(), AlignFlags[Alignment] | TPM_RIGHTBUTTON, x, y, 0, PopupListWindow(), nullptr);
+        TrackPopupMenu(menu.get(), AlignFlags[Alignment] | buttons, x, y, 0, PopupListWindow(), nullptr);
 }
 
 } // namespace rb

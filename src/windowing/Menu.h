@@ -7,6 +7,7 @@ namespace rb {
 
 enum TMenuAutoFlag : std::uint8_t { maAutomatic, maManual };
 enum TPopupAlignment : std::uint8_t { paLeft, paRight, paCenter };
+enum TTrackButton : std::uint8_t { tbRightButton, tbLeftButton };
 
 /// A tree of menu items.
 class TMenu : public TComponent {
@@ -57,6 +58,8 @@ public:
     TComponentRef<TComponent> PopupComponent;
     TPoint PopupPoint;
     TPopupAlignment Alignment = paLeft;
+    /// Whether the right button chooses items of a Windows menu too, or only the left.
+    TTrackButton TrackButton = tbRightButton;
     /// A right click on a control that has this menu opens it.
     bool AutoPopup = true;
     int HelpContext = 0;

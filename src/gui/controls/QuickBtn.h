@@ -9,6 +9,7 @@ namespace rb {
 
 class TDIBmp;
 class TDIBmpList;
+class TQuickPopupMenuWindow;
 struct TTextBox;
 
 /// May move the point, in client coordinates, at which the menu opens.
@@ -18,6 +19,8 @@ using TOnVectorDigiGetText = TMethod<void(TObject* sender, int value, std::wstri
 
 /// The AccelKey of a button that ignores the keyboard, "&" in its caption included.
 constexpr std::uint8_t NoAccelKey = 255;
+/// How far, in 256ths of its luminance, the shades of a control lie from its colour.
+constexpr int ControlShadeAmount = 86;
 /// A flag of ShowPopup: the menu is at least as wide as the button.
 constexpr int PopupMatchWidth = 1;
 /// A query from outside. The answer is 1 when a button other than the right one opens a menu.
@@ -209,6 +212,7 @@ private:
     // QuickBtnFX.cpp
     bool AlwaysHighlighted() const;
     bool CanAnimateFX() const;
+    /// Both answer whether another frame is needed.
     bool StepFXLevel();
     bool StepArrowBounce();
     void AnimateFX();
@@ -218,26 +222,29 @@ private:
     TAnchorRange PopupAnchorRange(TPopupAlign align);
     TPoint PopupAnchor(const TPopupMenu* menu, TPopupAlign align, int start) const;
     void TrackPopup(TPopupMenu* menu, TPoint screenPoint, TMouseButton button);
-    void ApplyMenuLook(TObject* window);
+    void ApplyMenuLook(TQuickPopupMenuWindow& window);
 
     // QuickBtnPaint.cpp
     TColor FaceColor() const { return FColorShades.Color; }
     TColor FontColor();
     bool LooksDisabled() const { return !Enabled() || FOptions.Has(tbShowDisabled); }
     bool OutlineContains(TPoint point);
+    /// Both answer the room inside the frame.
     TTextBox PaintFrame(TDIB& dib, const TRect& rect);
     TRect PaintLegacyBorderAndFrame(TDIB& dib, TRect rect);
-    void PaintContent(TDIB& dib, const TTextBox& content);
+    TTextBox ShiftedIfPressed(const TTextBox& content) const;
 
     // QuickBtnCaption.cpp
     TColor CaptionColor();
     bool CaptionIsHighlighted() const;
-    TTextBox DrawCaption(TDIB& dib, const TTextBox& box, const TRect& glyph, TColor color);
+    /// Answers the box that the text took.
+    TTextBox DrawCaption(TDIB& dib, const TTextBox& room, const TRect& glyph, TColor color);
 
     // QuickBtnArrow.cpp
     void PaintCaptionAndArrow(TDIB& dib, const TTextBox& content, const TRect& glyph);
     TDropArrow DropArrowFor(const TTextBox& content);
     TTextBox RoomBesideArrow(TTextBox content, const TDropArrow& arrow) const;
+    void CenterBesideCaption(TDropArrow& arrow, const TTextBox& content) const;
     void DrawDropArrow(TDIB& dib, const TDropArrow& arrow, TColor color);
 
     TTransBtnOptions FOptions{tbHasDownGlyph, tbAutoSize};

@@ -8,6 +8,7 @@
 namespace rb {
 
 class TMenuItem;
+class TQuickPopupMenuWindow;
 
 /// May change the text that the user typed before it is stored.
 using TOnAcceptEdit = TMethod<void(TObject* sender, std::wstring& text)>;
@@ -51,7 +52,7 @@ public:
     TOnAcceptEdit OnAcceptEdit;
     TOnGetItemFlags OnGetItemFlags;
     /// Becomes the list menu's event of that name.
-    TMethod<void(TObject* menu, TObject* window)> OnOpenWindow;
+    TMethod<void(TObject* menu, TQuickPopupMenuWindow& window)> OnOpenWindow;
 
 protected:
     void BeforeDestruction() override;
@@ -74,7 +75,7 @@ private:
     void ShowValueInCaption(int value);
     void StepInListOrder(int steps);
     void OpenList();
-    void SetUpEntry(TMenuItem& entry, int index);
+    void SetUpEntry(TMenuItem& entry);
     void EntryClick(TObject* entry);
 
     TStringList FItems;
