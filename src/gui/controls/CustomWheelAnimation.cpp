@@ -6,6 +6,7 @@
 #include "gui/core/ControlTools.h"
 #include "gui/core/LookSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rb {

@@ -4,6 +4,7 @@
 
 #include "gui/core/QuickTimer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rb {

@@ -8,6 +8,7 @@
 #include "gui/core/QuickTimer.h"
 #include "gui/core/TouchEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rb {

@@ -6,6 +6,7 @@
 #include "gui/core/GlyphCursors.h"
 #include "gui/core/QuickTimer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rb {

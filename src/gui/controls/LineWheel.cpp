@@ -35,6 +35,12 @@ void TLineWheel::SetLinePressedColor(TColor color) {
     Invalidate();
 }
 
+void TLineWheel::SetPressed(bool pressed) {
+    if (pressed != Pressed())
+        Invalidate();
+    TCustomWheel::SetPressed(pressed);
+}
+
 void TLineWheel::Paint() {
     TDIB* dib = QuickCanvas().DIB;
     if (!dib)

@@ -26,6 +26,9 @@ public:
     /// May change the needle's colour before each painting.
     TOnAdjustColor OnAdjustColor;
 
+protected:
+    void SetPressed(bool pressed) override;
+
 private:
     TColor FLineColor = 0;
     TColor FLinePressedColor = 0;

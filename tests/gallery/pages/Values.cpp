@@ -113,7 +113,7 @@ void AddLabels(TGalleryPage& page) {
         {L"Rounded top", {loHCenter, loVCenter}, QL_RoundedTop},
         {L"Disabled", {loHCenter, loVCenter, loShowDisabled}, QL_RoundedSubtle},
         {L"Wrapped in two lines", {loWordWrap}},
-        {L"Cut with an ellipsis", {loEndEllipsis, loVCenter}},
+        {L"Cut short with an ellipsis", {loEndEllipsis, loVCenter}},
     };
     for (const auto& exhibit : exhibits) {
         auto& label = page.Add<TQuickLabel>(L"", 84, 34);

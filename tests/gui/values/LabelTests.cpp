@@ -47,6 +47,7 @@ TEST_F(Label, ItsHeightFollowsTheTextOnlyWithAutoSize) {
     EXPECT_EQ(Text.Height(), 50);
 
     Text.SetOptions({loAutoSize});
+    Text.SetCaption(L"A");
     const TRect before = Text.BoundsRect();
     Text.ChangeScale(2, 1);
     EXPECT_NEAR(Text.Height(), 2 * before.Height(), 3);
@@ -76,7 +77,6 @@ TEST_F(Label, ShowsAllOfItsInkEvenBeyondItsBounds) {
         EXPECT_EQ(StaleArea(), TRect{});
 
         const int centring = place.Empty() ? 0 : 20;
-        Text.SetOptions(place + TQuickLabelOptions{loAutoWidth, loTransparent});
         Text.SetBounds(150, 70 - centring, Text.Width(), 44);
         EXPECT_EQ(DifferenceOf(*low, *Render(*Panel)), TRect{});
     }

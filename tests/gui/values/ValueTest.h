@@ -9,7 +9,8 @@
 
 namespace rb {
 
-/// Keeps a key down while it lives; 0 is no key.
+/// Keeps a key down while it lives; 0 is no key. Put the mouse in its place first: once the pointer has moved, Wine
+/// takes over the modifier keys of the display, which has none down.
 class [[nodiscard]] THeldKey {
 public:
     explicit THeldKey(WORD key) : FKey(key) {

@@ -48,6 +48,7 @@ TEST_F(WheelDrag, ItsRateFollowsTheKeysTheButtonAndTheAxis) {
     for (const auto& row : cases) {
         Knob.SetValue(500);
         Knob.SetOptions(row.Options);
+        MoveMouse(CenterOf(Knob));
         const THeldKey held(row.Key);
         DragMouse(CenterOf(Knob), CenterOf(Knob) + TPoint{-3, -10}, row.Button);
         EXPECT_EQ(Knob.Value(), row.Expected) << row.Name;

@@ -1,5 +1,4 @@
 #include "WheelTest.h"
-#include "foundation/Rects.h"
 #include "graphics/bitmap/DIBmpList.h"
 #include "gui/controls/QuickSlider.h"
 #include "gui/core/LookSettings.h"
@@ -119,8 +118,11 @@ TEST_F(WheelLook, TheNeedleSweepsFromTheLowerLeftToTheLowerRight) {
     Knob.StartOffset = 0.5f;
     EXPECT_EQ(shade({23, 23}), PanelColor);
 
+    Knob.FXWhen = FX_OnDemand;
+    Knob.Invalidate();
     Grab();
     EXPECT_EQ(shade(tips[2]), clRed);
+    EXPECT_EQ(StaleArea(), TRect{}) << "also when no effect repaints it";
     const auto invert = [](TObject*, TColor& color) { color ^= clWhite; };
     Knob.OnAdjustColor = TOnAdjustColor::Of(invert);
     EXPECT_EQ(shade(tips[2]), clRed ^ clWhite);
@@ -170,6 +172,15 @@ TEST_F(Slider, TheThumbFollowsTheValueTheSizeAndTheOrientation) {
 
     Thumbs.Free();
     EXPECT_EQ(painted(), TRect{});
+}
+
+TEST_F(Slider, AtTwiceTheDensityItIsTwiceAsLargeAndDragsHalfAsFast) {
+    MainMetrics.SetPPI(192);
+    ApplyMainMetrics(*Panel);
+    EXPECT_EQ(Fader.FillMargins, (TRect{0, 2, 2, 4}));
+    DragMouse(CenterOf(Fader), CenterOf(Fader) + TPoint{0, -40});
+    EXPECT_EQ(Fader.Value(), 20);
+    EXPECT_EQ(InkOn(*Render(Fader), PanelColor), (TRect{10, 160, 50, 180}));
 }
 
 TEST_F(Slider, ADragRepaintsOnlyTheThumbAndLeavesTheCursorOnIt) {

@@ -80,6 +80,7 @@ TEST_F(WheelSteps, AHotSideShowsItsCursorAndRepeatsWhileItIsHeld) {
     EXPECT_FALSE(RepeatTimer()->Enabled());
 
     Knob.SetValue(500);
+    MoveMouse(BelowTop(0));
     const THeldKey shift(VK_SHIFT);
     DragMouse(BelowTop(0), BelowTop(10));
     EXPECT_EQ(Knob.Value(), 460) << "with Shift it is a drag";
