@@ -20,12 +20,13 @@ struct TRestoredFrameBounds {
 
 /// The toolkit's form without a system frame. It draws nothing, but has the logic of the frame that its descendants
 /// paint: a border, size limits and steps, snapping, collapsing to the caption bar, maximizing, staying within reach.
-/// It is a paint root. GUI thread only.
+/// It is a paint root, and freeing it removes its frame callbacks. GUI thread only.
 ///
 /// The frame-client area is the window less NCBorder. All limits and sizes below are those of this area.
 class TCustomWPForm : public TCustomForm, public IQuickControl, public ISnappingForm {
 public:
     explicit TCustomWPForm(TComponent* owner);
+    ~TCustomWPForm() override;
 
     // Painting
 
@@ -146,7 +147,9 @@ protected:
     /// What NCBorder adds to the width and to the height.
     TSize BorderSize() const { return {FNCBorder.Left + FNCBorder.Right, FNCBorder.Top + FNCBorder.Bottom}; }
     /// What Windows says, which is ahead of WindowState while the state is changing.
-    WINDOWPLACEMENT Placement() const;
+    bool IsWindowMaximized() const { return HandleAllocated() && IsZoomed(ExistingHandle()); }
+    /// After a change of size that the children are not to follow: their anchors keep them where they are now.
+    void AnchorChildrenInPlace();
 
     TRect FWindowBorder;
     /// The next WM_NCPAINT should redraw the whole window first.
@@ -159,6 +162,8 @@ private:
     void SetCursorMessage(TMessage& message);
     LRESULT TouchHitTest(const TMessage& message) const;
 
+    bool InsetsClientArea() const;
+    WINDOWPLACEMENT Placement() const;
     LRESULT HitTestBorder(TPoint screenPoint) const;
     void PositionChanging(TMessage& message);
     TRect MaximizedBounds(const TRect& requested) const;
@@ -183,7 +188,7 @@ void DeactivateSiblings(TWinControl& parent, const TCustomWPForm* except);
 TCustomWPForm* CurrentToolkitForm();
 void SetCurrentToolkitForm(TCustomWPForm* form);
 
-/// Notes the work areas of the monitors, within which forms are kept.
+/// Notes the work areas of the monitors, within which forms are kept, and has the active window own modal forms.
 void InitWPForms();
 
 } // namespace rb

@@ -51,6 +51,7 @@ public:
     bool CanFocus() const override { return false; }
     void ChangeScale(int m, int d) override;
     void Paint() override;
+    TRect GetRect_Opacity() const override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void DblClick() override;

@@ -113,19 +113,21 @@ private:
 
     bool BeginSizing(TPoint screenPoint, int zone);
     bool BeginMoving(TPoint screenPoint, TShiftState shift);
+    void SetDragState(int state);
     void DragMove(TPoint position);
     void DragSize(TPoint edges, TShiftState shift);
     void Pan(const TGestureEventInfo& info);
     bool IsDragSurface(TPoint physicalPoint);
 
-    void StartAnimation();
+    bool StartAnimation();
     void SetBorderTarget(bool lit);
     void StartShowSweep();
     void Animate();
 
-    void PaintTopGlow(TDIB& dib, const TRect& inner, int lineWidth) const;
-    void PaintFrame(TDIB& dib, const TRect& inner, int lineWidth) const;
-    void TraceFrame(TDIB& dib, const TRect& inner, int lineWidth, bool withRing) const;
+    int FrameLineWidth() const;
+    double GripSize() const;
+    void PaintTopGlow(TDIB& dib, const TRect& inner) const;
+    void PaintFrame(TDIB& dib, const TRect& inner) const;
     void SetHighlightPaint(TDIB& dib, TColor lit, TColor base) const;
     void PaintSweep(TDIB& dib) const;
 
