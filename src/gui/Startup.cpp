@@ -6,6 +6,7 @@
 #include "gui/core/LookSettings.h"
 #include "gui/core/QuickTimer.h"
 #include "gui/core/TouchEngine.h"
+#include "gui/forms/CustomWPForm.h"
 #include "gui/menus/QuickMenuProp.h"
 
 namespace rb {
@@ -14,7 +15,7 @@ TModuleList GuiModules() {
     static constexpr TModule Modules[] = {
         {nullptr, DoneQuickTimers},     {InitAnimTimer, ReleaseAnimTimer},    {InitTouchEngine, DoneTouchEngine},
         {nullptr, ReleaseGlyphCursors}, {InitLookSettings, DoneLookSettings}, {InitEndlessDrag, DoneEndlessDrag},
-        {InitMenuLook, DoneMenuLook},
+        {InitWPForms, nullptr},         {InitMenuLook, DoneMenuLook},
     };
     return Modules;
 }

@@ -23,11 +23,12 @@ public:
     TSysBtn* CloseBtn = nullptr;
 
 protected:
-    /// Fixes the size that Build and OnCreate have left.
-    void AfterConstruction() override;
     void Build() override;
+    /// Fixes the size that Build has left.
+    void Loaded() override;
 
-    /// Adds a button with the look of the standard ones to the caption bar, aligned to the right.
+    /// Adds a button with the look of the standard ones to the caption bar: aligned to the right, and left of the
+    /// others.
     TSysBtn* AddCaptionButton(TSysCommand command, std::wstring_view glyph, std::wstring_view hint, TColor color);
 
 private:

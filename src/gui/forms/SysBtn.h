@@ -26,6 +26,7 @@ public:
 
     void Click() override;
     void DblClick() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:

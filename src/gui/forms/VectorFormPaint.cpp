@@ -66,14 +66,17 @@ void AddPolygon(IVectorEngine& engine, std::initializer_list<TPointF> corners) {
 }
 
 void AddRing(IVectorEngine& engine, const TRectF& outer, const TRectF& inner) {
-    AddPolygon(engine,
-               {{outer.Left, outer.Top}, {outer.Right, outer.Top}, {outer.Right, outer.Bottom}, {outer.Left, outer.Bottom}});
-    AddPolygon(engine,
-               {{inner.Left, inner.Top}, {inner.Left, inner.Bottom}, {inner.Right, inner.Bottom}, {inner.Right, inner.Top}});
+    AddPolygon(
+        engine,
+        {{outer.Left, outer.Top}, {outer.Right, outer.Top}, {outer.Right, outer.Bottom}, {outer.Left, outer.Bottom}});
+    AddPolygon(
+        engine,
+        {{inner.Left, inner.Top}, {inner.Left, inner.Bottom}, {inner.Right, inner.Bottom}, {inner.Right, inner.Top}});
 }
 
 void AddGrip(IVectorEngine& engine, const TRectF& inner, float size) {
-    AddPolygon(engine, {{inner.Right, inner.Bottom - size}, {inner.Right, inner.Bottom}, {inner.Right - size, inner.Bottom}});
+    AddPolygon(engine,
+               {{inner.Right, inner.Bottom - size}, {inner.Right, inner.Bottom}, {inner.Right - size, inner.Bottom}});
 }
 
 } // namespace
