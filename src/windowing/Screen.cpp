@@ -26,7 +26,7 @@ LPCWSTR SystemCursorName(TCursor id) {
 
 TMonitor Describe(HMONITOR monitor) {
     MONITORINFO info{sizeof(info)};
-    GetMonitorInfoW(monitor, &info);
+    Screen().MonitorApis.GetMonitorInfoW(monitor, &info);
     return {monitor, FromWin(info.rcMonitor), FromWin(info.rcWork)};
 }
 
@@ -81,7 +81,7 @@ int TScreen::Height() const {
 }
 
 TRect TScreen::WorkAreaRect() const {
-    return Describe(::MonitorFromPoint({}, MONITOR_DEFAULTTOPRIMARY)).WorkareaRect;
+    return Describe(MonitorApis.MonitorFromPoint({}, MONITOR_DEFAULTTOPRIMARY)).WorkareaRect;
 }
 
 TRect TScreen::DesktopRect() const {
@@ -95,21 +95,21 @@ std::vector<TMonitor> TScreen::Monitors() const {
         reinterpret_cast<std::vector<TMonitor>*>(list)->push_back(Describe(monitor));
         return TRUE;
     };
-    EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
+    MonitorApis.EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
     return monitors;
 }
 
 std::optional<TMonitor> TScreen::MonitorFromPoint(TPoint point) const {
-    const HMONITOR monitor = ::MonitorFromPoint(ToWin(point), MONITOR_DEFAULTTONULL);
+    const HMONITOR monitor = MonitorApis.MonitorFromPoint(ToWin(point), MONITOR_DEFAULTTONULL);
     return monitor ? std::optional(Describe(monitor)) : std::nullopt;
 }
 
 TMonitor TScreen::NearestMonitor(const TRect& rect) const {
-    return Describe(MonitorFromRect(AsWin(rect), MONITOR_DEFAULTTONEAREST));
+    return Describe(MonitorApis.MonitorFromRect(AsWin(rect), MONITOR_DEFAULTTONEAREST));
 }
 
 TMonitor TScreen::NearestMonitor(TPoint point) const {
-    return Describe(::MonitorFromPoint(ToWin(point), MONITOR_DEFAULTTONEAREST));
+    return Describe(MonitorApis.MonitorFromPoint(ToWin(point), MONITOR_DEFAULTTONEAREST));
 }
 
 TWinControl* TScreen::ActiveControl() const {

@@ -19,6 +19,14 @@ struct TMonitor {
     TRect WorkareaRect;
 };
 
+/// Windows' monitor functions. A test may stand in for a desk with several monitors.
+struct TMonitorApis {
+    decltype(&::EnumDisplayMonitors) EnumDisplayMonitors = &::EnumDisplayMonitors;
+    decltype(&::GetMonitorInfoW) GetMonitorInfoW = &::GetMonitorInfoW;
+    decltype(&::MonitorFromPoint) MonitorFromPoint = &::MonitorFromPoint;
+    decltype(&::MonitorFromRect) MonitorFromRect = &::MonitorFromRect;
+};
+
 /// The display: its monitors, the table of mouse cursors, and which of this module's windows has the focus.
 class TScreen {
 public:
@@ -47,6 +55,8 @@ public:
     TWinControl* ActiveControl() const;
     /// The form whose window is the active one.
     TCustomForm* ActiveCustomForm() const;
+
+    TMonitorApis MonitorApis;
 
 private:
     std::map<TCursor, TCursorHandle> FCursors;

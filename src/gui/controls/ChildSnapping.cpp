@@ -2,6 +2,7 @@
 
 #include "foundation/Rects.h"
 #include "runtime/Logging.h"
+#include "runtime/Scope.h"
 #include "windowing/WinControl.h"
 
 namespace rb {
@@ -42,6 +43,8 @@ void SnapAlong(const TSnapAxis& axis, ISnappingForm& form, TRect& bounds, TSize 
 void SnapChildForms(TWinControl& panel, TSize newSize) {
     const TSize oldSize = panel.BoundsRect().Size();
     const std::vector<TComponentRef<TWinControl>> children(panel.WinControls().rbegin(), panel.WinControls().rend());
+    // A form that kept itself within reach would do so in the old size, and come off the edge of a growing panel.
+    const TScopedValue placing(panel.DockSite, true);
     bool frozen = false;
     try {
         for (TWinControl* child : children) {
