@@ -62,7 +62,7 @@ void TRemoteHost::ParamAutomated(int index, float value) {
         Tell(WrapperCbParamChanged, index, FloatToArg(value));
 }
 
-void TRemoteHost::InfoChanged(int flags, bool) {
+void TRemoteHost::InfoChanged(int flags, bool, std::int32_t) {
     // Describing that again would never end.
     if (IsInside(TPluginCall::Describe))
         return;
@@ -75,12 +75,13 @@ void TRemoteHost::NoteChanges(std::int32_t changes) {
         OnChangesPending();
 }
 
-void TRemoteHost::MidiOut(std::uint32_t message, bool raw) {
+void TRemoteHost::MidiOut(std::uint32_t message, bool raw, std::int32_t) {
     FOutputEvents.Add({.Kind = TBridgeEventKind::Midi, .Data = static_cast<std::int32_t>(message), .Value = raw});
 }
 
 std::int32_t TRemoteHost::NoteOnOut(int bus, std::int32_t noteID, float, float pitch, std::uint8_t velocity,
-                                    std::uint8_t channel, int length, std::int32_t flags, int sampleOffset) {
+                                    std::uint8_t channel, int length, std::int32_t flags, int sampleOffset,
+                                    std::int32_t) {
     FOutputEvents.Add(
         MakeNoteEvent(TBridgeEventKind::NoteOn, bus, noteID, pitch, velocity, channel, length, flags, sampleOffset));
     return noteID;

@@ -44,16 +44,17 @@ public:
     void EditorResized(bool redraw) override { NoteChanges(ChangedEditorSize | (redraw ? RedrawEditor : 0)); }
     void ShowHint(std::wstring_view text, bool asStatus) override;
     void GetTransportInfo(std::int32_t, TTransportInfo& info) override { info = Transport; }
-    void MidiOut(std::uint32_t message, bool raw) override;
+    void MidiOut(std::uint32_t message, bool raw, std::int32_t) override;
     void SysExOut(int port, int length, const void* data) override;
     std::int32_t NoteOnOut(int bus, std::int32_t noteID, float initialPitch, float pitch, std::uint8_t velocity,
-                           std::uint8_t channel, int length, std::int32_t flags, int sampleOffset) override;
+                           std::uint8_t channel, int length, std::int32_t flags, int sampleOffset,
+                           std::int32_t) override;
     void NoteOffOut(int bus, std::int32_t noteID, float pitch, std::uint8_t velocity, std::uint8_t channel,
                     std::int32_t flags, int sampleOffset) override;
     void Op9(std::int32_t value) override { Tell(WrapperCbHostCall9, value); }
     std::int32_t ConvertTime(TTimeConversion direction, std::int32_t value) override;
     void LockPlugin(bool enter) override;
-    void InfoChanged(int flags, bool reread) override;
+    void InfoChanged(int flags, bool reread, std::int32_t) override;
     void LatencyChanged() override { NoteChanges(ChangedLatency); }
     void IOChanged() override { NoteChanges(ChangedIO); }
     int ShowMessageBox(std::wstring_view text, int flags) override;

@@ -52,7 +52,7 @@ std::int32_t TTranscribingHost::ConvertTime(TTimeConversion direction, std::int3
     return value * (direction == TTimeConversion::SamplesToTicks ? 2 : 3);
 }
 
-void TTranscribingHost::InfoChanged(int flags, bool) {
+void TTranscribingHost::InfoChanged(int flags, bool, std::int32_t) {
     Note(Format(L"info %d", flags));
 }
 

@@ -27,12 +27,12 @@ public:
     void ParamAutomated(int index, float value) override;
     void EditorResized(bool redraw) override;
     void ShowHint(std::wstring_view text, bool asStatus) override;
-    void MidiOut(std::uint32_t message, bool) override { Midi.push_back(message); }
+    void MidiOut(std::uint32_t message, bool, std::int32_t) override { Midi.push_back(message); }
     void SysExOut(int port, int length, const void* data) override;
     void Op9(std::int32_t value) override;
     /// Doubles samples and triples ticks.
     std::int32_t ConvertTime(TTimeConversion direction, std::int32_t value) override;
-    void InfoChanged(int flags, bool) override;
+    void InfoChanged(int flags, bool, std::int32_t) override;
     void LatencyChanged() override { Note(L"latency"); }
     void IOChanged() override { Note(L"io"); }
     /// Answers 6.

@@ -37,12 +37,12 @@ public:
         Note(L"transport %d", request);
         info = Transport;
     }
-    void MidiOut(std::uint32_t message, bool) override { Note(L"midi %.6x", message); }
+    void MidiOut(std::uint32_t message, bool, std::int32_t) override { Note(L"midi %.6x", message); }
     void SysExOut(int, int length, const void* data) override {
         Note(L"sysex %s", FromAnsi({static_cast<const char*>(data), static_cast<std::size_t>(length)}));
     }
     void LogMessage(std::wstring_view text, bool, int, bool) override { LogLines.emplace_back(text); }
-    void InfoChanged(int flags, bool) override { Note(L"info %d", flags); }
+    void InfoChanged(int flags, bool, std::int32_t) override { Note(L"info %d", flags); }
     void LatencyChanged() override { Note(L"latency"); }
     void IdleRequested() override { Note(L"idle"); }
     void IOChanged() override { Note(L"io"); }

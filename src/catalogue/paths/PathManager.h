@@ -30,9 +30,9 @@ constexpr std::uint32_t ListTagRootAndIndex = 0x40; ///< The root kind above the
 constexpr std::uint32_t ListTagRoot = 0x80;
 
 // Flags of FindFile. FindFileWithExt heeds only the last.
-constexpr std::int32_t FindCreatesFolder = 1;         ///< When a folder id is given.
+constexpr std::int32_t FindCreatesFolder = 1;           ///< When a folder id is given.
 constexpr std::int32_t FindCreatesFolderOfFullPath = 2; ///< With NoFolderID.
-constexpr std::int32_t FindUnchecked = 4;             ///< The first candidate, whether it exists or not.
+constexpr std::int32_t FindUnchecked = 4;               ///< The first candidate, whether it exists or not.
 
 /// A root folder for each root kind.
 struct TRootPathInfo {

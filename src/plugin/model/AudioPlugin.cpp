@@ -54,11 +54,11 @@ void TBaseAudioPlugin::ShowHint(std::wstring_view text, bool asStatus) {
 }
 
 void TBaseAudioPlugin::NotifyInfoChanged(int flags, bool reread) {
-    Host.InfoChanged(flags, reread);
+    Host.InfoChanged(flags, reread, 0);
 }
 
 void TBaseAudioPlugin::SendMidiOut(std::uint32_t message, bool raw) {
-    Host.MidiOut(message, raw);
+    Host.MidiOut(message, raw, 0);
 }
 
 void TBaseAudioPlugin::SendSysExOut(int port, int length, const void* data) {
@@ -68,7 +68,7 @@ void TBaseAudioPlugin::SendSysExOut(int port, int length, const void* data) {
 std::int32_t TBaseAudioPlugin::SendNoteOnOut(int bus, std::int32_t noteID, float initialPitch, float pitch,
                                              std::uint8_t velocity, std::uint8_t channel, int length,
                                              std::int32_t flags, int sampleOffset) {
-    return Host.NoteOnOut(bus, noteID, initialPitch, pitch, velocity, channel, length, flags, sampleOffset);
+    return Host.NoteOnOut(bus, noteID, initialPitch, pitch, velocity, channel, length, flags, sampleOffset, 0);
 }
 
 void TBaseAudioPlugin::SendNoteOffOut(int bus, std::int32_t noteID, float pitch, std::uint8_t velocity,
@@ -106,7 +106,7 @@ bool TBaseAudioPlugin::CanAutomateParam(int index) {
 }
 
 bool TBaseAudioPlugin::IsPinConnected(int index, bool isInput) {
-    return Host.IsPinConnected(index, isInput);
+    return Host.IsPinConnected(index, isInput, 0);
 }
 
 bool TBaseAudioPlugin::GetOption(int option) const {

@@ -51,6 +51,7 @@ extern TDisplayMetricsLink DisplayMetricsLink;
 /// What a hosted plugin asks of its owner. Every operation has a neutral answer, so an owner overrides only those it
 /// cares about. Plugins call from any thread, the audio thread included.
 /// The numbered operations mean something only between a format module or the bridge program and a host.
+/// So does a `detail`, which every other back end gives as 0.
 class TAudioPluginHostIf {
 public:
     virtual ~TAudioPluginHostIf() = default;
@@ -61,11 +62,11 @@ public:
     /// `request` is made of the Transport… bits.
     virtual void GetTransportInfo(std::int32_t /*request*/, TTransportInfo& info) { info = {}; }
     /// `raw` is false for a message that was made from a note event.
-    virtual void MidiOut(std::uint32_t /*message*/, bool /*raw*/) {}
+    virtual void MidiOut(std::uint32_t /*message*/, bool /*raw*/, std::int32_t /*detail*/) {}
     virtual void SysExOut(int /*port*/, int /*length*/, const void* /*data*/) {}
     virtual std::int32_t NoteOnOut(int /*bus*/, std::int32_t /*noteID*/, float /*initialPitch*/, float /*pitch*/,
                                    std::uint8_t /*velocity*/, std::uint8_t /*channel*/, int /*length*/,
-                                   std::int32_t /*flags*/, int /*sampleOffset*/) {
+                                   std::int32_t /*flags*/, int /*sampleOffset*/, std::int32_t /*detail*/) {
         return 0;
     }
     virtual void NoteOffOut(int /*bus*/, std::int32_t /*noteID*/, float /*pitch*/, std::uint8_t /*velocity*/,
@@ -81,14 +82,14 @@ public:
     virtual void LockPlugin(bool /*enter*/) {}
     virtual bool CanAutomateParam(int /*index*/) { return true; }
     /// `flags` is made of the Info… bits; without `reread` the plugin object has already read the news itself.
-    virtual void InfoChanged(int /*flags*/, bool /*reread*/) {}
-    virtual bool IsPinConnected(int /*index*/, bool /*isInput*/) { return true; }
+    virtual void InfoChanged(int /*flags*/, bool /*reread*/, std::int32_t /*detail*/) {}
+    virtual bool IsPinConnected(int /*index*/, bool /*isInput*/, std::int32_t /*detail*/) { return true; }
     virtual void LatencyChanged() {}
     virtual void IdleRequested() {}
     virtual void IOChanged() {}
     /// `text` is "caption|message"; flags and answer are those of Windows' message box.
     virtual int ShowMessageBox(std::wstring_view /*text*/, int /*flags*/) { return 0; }
-    virtual std::int32_t Op21(std::int32_t /*index*/, bool /*flag*/) { return 0; }
+    virtual std::int32_t Op21(std::int32_t /*index*/, bool /*flag*/, std::int32_t /*detail*/) { return 0; }
     virtual void Op22(std::int32_t /*value*/) {}
     virtual void Op23(std::int32_t /*value*/) {}
     /// False past the last entry.
@@ -116,7 +117,7 @@ public:
 /// A host with nothing behind it: no pin is connected, and an editor may take any size.
 class TBaseAudioPluginHost : public TAudioPluginHostIf {
 public:
-    bool IsPinConnected(int, bool) override { return false; }
+    bool IsPinConnected(int, bool, std::int32_t) override { return false; }
     bool CanResizeEditor() override { return true; }
 };
 

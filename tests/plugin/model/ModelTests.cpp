@@ -14,7 +14,7 @@ TEST(PluginModel, APluginWithoutHostOrRecordGetsStandIns) {
     EXPECT_EQ(plugin.Host.GetDisplayScale().PPI, 96);
 
     TAudioPluginHostIf plainHost;
-    EXPECT_TRUE(plainHost.IsPinConnected(0, true));
+    EXPECT_TRUE(plainHost.IsPinConnected(0, true, 0));
     EXPECT_FALSE(plainHost.CanResizeEditor());
 }
 
