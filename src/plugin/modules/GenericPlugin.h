@@ -3,13 +3,14 @@
 #include "plugin/model/AudioPlugin.h"
 #include "plugin/modules/GenericPluginHost.h"
 #include "plugin/modules/ModuleAbi.h"
+#include "plugin/modules/ModuleCall.h"
 #include "runtime/Handles.h"
 
 namespace rb {
 
 /// A plugin of a format that only a format module knows. Each operation is one call to the module's plugin object, on
 /// the caller's thread. A fault in the module is raised as EExternalFault, except in creation and destruction, which
-/// log it. A plugin that did not load answers as the base class does.
+/// log it. Without that object nothing is called, and every answer is empty, 0 or false.
 class TGenericPlugin : public TBaseAudioPlugin {
 public:
     TGenericPlugin(TAudioPluginHostIf* host, const TPluginLoadInfo& loadInfo, const TPluginAudioSettings& settings,
@@ -92,12 +93,14 @@ public:
     bool Op96(std::int32_t first, std::int32_t second, std::int32_t shiftFlags) override;
 
 private:
-    void Load(const std::wstring& modulePath, const TPluginAudioSettings& settings);
-    void Unload();
+    void Load(TPluginAudioSettings settings);
     void ReadBuses();
     std::wstring GetText(TModuleText kind);
+
     template <typename Slot, typename... Args>
-    auto Call(Slot slot, Args... args);
+    auto Call(Slot slot, Args... args) {
+        return CallSlot(FObject, slot, args...);
+    }
 
     TGenericPluginHost FModuleHost;
     TLibraryHandle FLibrary;

@@ -46,9 +46,6 @@ public:
     void Unused27() override {}
 
 private:
-    template <typename Action>
-    auto Serve(Action action);
-
     TBaseAudioPlugin& FPlugin;
     TAudioPluginHostIf& FHost;
     const std::int32_t FFlags;
