@@ -4,6 +4,7 @@
 #include "foundation/Startup.h"
 #include "plugin/Startup.h"
 #include "plugin/vst2/VSTPlugin.h"
+#include "plugin/vst3/VST3Plugin.h"
 
 namespace rb {
 namespace {
@@ -37,6 +38,11 @@ std::unique_ptr<TBaseAudioPlugin> CreateBackEnd(TAudioPluginHostIf& host, const 
         CopyUtf8(VstHostIdentity.Vendor, BoundedText(request.HostVendor));
         CopyUtf8(VstHostIdentity.Product, BoundedText(request.HostProduct));
         return std::make_unique<TVSTPlugin>(&host, loadInfo, settings);
+#ifdef _WIN64
+    case pcVST3Effect:
+    case pcVST3Generator:
+        return std::make_unique<TVST3Plugin>(&host, loadInfo, settings);
+#endif
     default:
         return nullptr;
     }

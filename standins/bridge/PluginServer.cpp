@@ -296,6 +296,7 @@ LRESULT TPluginServer::WindowProc(UINT message, WPARAM, LPARAM) {
 }
 
 void TPluginServer::Idle() {
+    FHosted->Plugin->SyncEditorParams();
     FHosted->Plugin->Idle();
     if (FEditorFrame)
         FHosted->Plugin->EditorsIdle(false);

@@ -119,4 +119,21 @@ void ListPluginFiles(const TPluginFormat& format, std::wstring_view searchPath, 
     }
 }
 
+std::wstring FindMovedPluginFile(const TPluginFileInfo& file, std::wstring_view extension,
+                                 const std::wstring& likelyFolder, const std::vector<std::wstring>& folders) {
+    const bool is64Bit = file.BitSize == bit64;
+    std::wstring neighbour = likelyFolder + file.FileName;
+    if (!likelyFolder.empty() && FileExistsQuiet(neighbour) && IsImage64Bit(neighbour) == is64Bit)
+        return neighbour;
+
+    const std::wstring name = file.FileName + std::wstring(ExtractFileExt(file.FileName).empty() ? extension : L"");
+    for (const std::wstring& folder : folders) {
+        std::wstring path = FindFileInTree(name, IncludeTrailingBackslash(folder), {},
+                                           is64Bit ? TBitFilter::Only64 : TBitFilter::Only32);
+        if (!path.empty())
+            return path;
+    }
+    return {};
+}
+
 } // namespace rb

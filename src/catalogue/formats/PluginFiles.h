@@ -31,4 +31,9 @@ std::wstring StripBitnessSuffix(std::wstring_view fileName);
 void ListPluginFiles(const TPluginFormat& format, std::wstring_view searchPath, const std::wstring& extension,
                      TPlugClass plugClass, std::vector<TPluginFileInfo>& list);
 
+/// The path of a file with the name and bit size of `file`, or nothing. It is sought in `likelyFolder`, which may be
+/// empty, and then below each of `folders`, where a name without an extension gets the given one.
+std::wstring FindMovedPluginFile(const TPluginFileInfo& file, std::wstring_view extension,
+                                 const std::wstring& likelyFolder, const std::vector<std::wstring>& folders);
+
 } // namespace rb

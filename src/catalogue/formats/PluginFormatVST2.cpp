@@ -1,8 +1,6 @@
 #include "catalogue/formats/PluginFormatVST2.h"
 
 #include "catalogue/formats/PluginFiles.h"
-#include "foundation/ExecutableFile.h"
-#include "foundation/Files.h"
 #include "foundation/ShellFolders.h"
 #include "foundation/ThreadStatus.h"
 #include "plugin/vst2/VSTPlugin.h"
@@ -106,30 +104,12 @@ std::wstring TPluginFormatVST2::LocatePlugin(const std::vector<std::wstring>& fo
                                              TPluginLocation& location) {
     location = {};
     ReportThreadStatus(this, L"Locating: " + LowerCase(file.FileName), 0, 0);
-    std::wstring path = FindFile(folders, file);
+    std::wstring path = FindMovedPluginFile(file, L".DLL", file.UniqueID == 0 ? FLastFolder : L"", folders);
     if (!path.empty()) {
         location = {.PlugClass = file.PlugClass, .UniqueID = file.UniqueID, .BitSize = file.BitSize};
         FLastFolder = ExtractFilePath(path);
     }
     return path;
-}
-
-std::wstring TPluginFormatVST2::FindFile(const std::vector<std::wstring>& folders, const TPluginFileInfo& file) const {
-    const bool is64Bit = file.BitSize == bit64;
-    if (!FLastFolder.empty() && file.UniqueID == 0) {
-        std::wstring neighbour = FLastFolder + file.FileName;
-        if (FileExistsQuiet(neighbour) && IsImage64Bit(neighbour) == is64Bit)
-            return neighbour;
-    }
-
-    const std::wstring name = file.FileName + (ExtractFileExt(file.FileName).empty() ? L".DLL" : L"");
-    for (const std::wstring& folder : folders) {
-        std::wstring path = FindFileInTree(name, IncludeTrailingBackslash(folder), {},
-                                           is64Bit ? TBitFilter::Only64 : TBitFilter::Only32);
-        if (!path.empty())
-            return path;
-    }
-    return {};
 }
 
 void InitPluginFormatVST2() {

@@ -24,8 +24,6 @@ public:
                               TPluginLocation& location) override;
 
 private:
-    std::wstring FindFile(const std::vector<std::wstring>& folders, const TPluginFileInfo& file) const;
-
     std::wstring FLastFolder; ///< Of the last file located: a project's plugins tend to lie together.
 };
 

@@ -1,34 +1,18 @@
 #include "plugin/state/BStream.h"
 
-#include "runtime/Logging.h"
-
 namespace rb {
 
 namespace {
 
-template <typename Number>
-void Answer(Number* place, std::int64_t value) {
-    if (place)
-        *place = static_cast<Number>(value);
-}
-
-/// The caller is a plugin, so a failure of the source must become a result.
 template <typename Operation>
 tresult OnSource(TStream* source, Operation operation) {
-    if (!source)
-        return kNotInitialized;
-    try {
-        return operation();
-    } catch (...) {
-        LogException(L"TBStream");
-        return kResultFalse;
-    }
+    return source ? AnswerPlugin(L"TBStream", operation) : kNotInitialized;
 }
 
 } // namespace
 
 tresult TBStream::Read(void* buffer, std::int32_t count, std::int32_t* countRead) {
-    Answer(countRead, 0);
+    StoreResult(countRead, 0);
     return OnSource(FSource, [&] {
         const auto wanted = std::min<std::int64_t>(count, FSize - FPosition);
         if (wanted <= 0)
@@ -37,17 +21,17 @@ tresult TBStream::Read(void* buffer, std::int32_t count, std::int32_t* countRead
             return kResultFalse;
         const std::int64_t delivered = FSource->Read(buffer, wanted);
         FPosition += delivered;
-        Answer(countRead, delivered);
+        StoreResult(countRead, static_cast<std::int32_t>(delivered));
         return delivered == wanted ? kResultOk : kResultFalse;
     });
 }
 
 tresult TBStream::Write(const void* buffer, std::int32_t count, std::int32_t* countWritten) {
-    Answer(countWritten, 0);
+    StoreResult(countWritten, 0);
     if (FWindowMode)
         return kNotImplemented;
     return OnSource(FSource, [&] {
-        Answer(countWritten, FSource->Write(buffer, std::max(count, 0)));
+        StoreResult(countWritten, static_cast<std::int32_t>(FSource->Write(buffer, std::max(count, 0))));
         FPosition = FSource->Position();
         FSize = std::max(FSize, FPosition);
         return kResultOk;
@@ -57,7 +41,7 @@ tresult TBStream::Write(const void* buffer, std::int32_t count, std::int32_t* co
 tresult TBStream::Seek(std::int64_t position, std::int32_t mode, std::int64_t* result) {
     const std::int64_t origin = mode == kIBSeekCur ? FPosition : mode == kIBSeekEnd ? FSize : 0;
     FPosition = origin + std::clamp(position, -origin, FSize - origin);
-    Answer(result, FPosition);
+    StoreResult(result, FPosition);
     if (FWindowMode)
         return kResultOk;
     return OnSource(FSource, [&] {
@@ -67,7 +51,7 @@ tresult TBStream::Seek(std::int64_t position, std::int32_t mode, std::int64_t* r
 }
 
 tresult TBStream::Tell(std::int64_t* position) {
-    Answer(position, FPosition);
+    StoreResult(position, FPosition);
     return kResultOk;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "plugin/model/AudioPlugin.h"
-#include "plugin/vst2/VstBlockBuffers.h"
+#include "plugin/model/PinBuffers.h"
 #include "plugin/vst2/VstEffect.h"
+#include "plugin/vst2/VstEventQueue.h"
 #include "runtime/Handles.h"
 
 #include <atomic>
@@ -222,8 +223,8 @@ private:
 
     bool FMidiWanted = false;
     TVstEventQueue FEvents;
-    TVstPinBuffers FInputs;
-    TVstPinBuffers FOutputs;
+    TPinBuffers FInputs;
+    TPinBuffers FOutputs;
     bool FTransportChanged = false;
     std::uint32_t FActivationTime = 0; ///< Milliseconds.
     VstTimeInfo FTimeInfo{};

@@ -2,6 +2,7 @@
 
 #include "plugin/vst3/Vst3Base.h"
 #include "runtime/InterfacePtr.h"
+#include "runtime/Logging.h"
 
 #include <atomic>
 #include <memory>
@@ -40,6 +41,24 @@ public:
 private:
     std::atomic<std::int32_t> FReferences = 1;
 };
+
+/// Stores a result for a plugin, which passes null when it does not want it.
+template <typename Value>
+void StoreResult(Value* place, std::type_identity_t<Value> value) {
+    if (place)
+        *place = value;
+}
+
+/// Runs the body of an operation that a plugin has called, which no exception may leave.
+template <typename Body>
+tresult AnswerPlugin(std::wstring_view operation, Body body) {
+    try {
+        return body();
+    } catch (...) {
+        LogException(operation);
+        return kResultFalse;
+    }
+}
 
 /// A new object, with its only reference.
 template <typename Class, typename... Args>

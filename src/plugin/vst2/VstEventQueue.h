@@ -3,15 +3,12 @@
 #include "plugin/vst2/Vst2Abi.h"
 #include "runtime/Sync.h"
 
-#include <span>
 #include <vector>
-
-// What a processing call hands to a plugin. Both classes keep their memory, so they stop allocating once they have
-// seen their largest block.
 
 namespace rb {
 
 /// Collects MIDI events from any thread, and lends them to the plugin one block at a time.
+/// It keeps its memory, so it stops allocating once it has seen its largest block.
 class TVstEventQueue {
 public:
     void Add(const VstMidiEvent& event);
@@ -27,17 +24,6 @@ private:
     std::vector<VstMidiEvent> FQueued; ///< Guarded by FLock.
     std::vector<VstMidiEvent> FLent;
     std::vector<void*> FBlock;
-};
-
-/// A plugin uses as many buffers as it has pins, however many its owner has connected.
-class TVstPinBuffers {
-public:
-    /// At least `pinCount` buffers: the given ones, then silent ones of `samples` each.
-    float** Complete(std::span<float* const> given, int pinCount, int samples);
-
-private:
-    std::vector<float*> FBuffers;
-    std::vector<float> FSilence;
 };
 
 } // namespace rb

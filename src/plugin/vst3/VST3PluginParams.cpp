@@ -1,0 +1,73 @@
+#include "foundation/Processor.h"
+#include "plugin/vst3/VST3Plugin.h"
+#include "plugin/vst3/Vst3Calls.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+namespace rb {
+
+void TVST3Plugin::ReadParameterInfo() {
+    const int count = FController ? AskCount(MaxVst3Params, [&] { return FController->getParameterCount(); }) : 0;
+    std::vector<TVst3Param> params(count);
+    for (int index = 0; index < count; ++index) {
+        ParameterInfo info{};
+        Guarded([&] { FController->getParameterInfo(index, &info); });
+        TVst3Param& param = params[index];
+        param.ID = info.id;
+        param.Title = BoundedText(info.title);
+        param.Units = BoundedText(info.units);
+        param.UnitID = info.unitId;
+        param.IsProgramChange = info.flags & ParameterInfo::kIsProgramChange;
+    }
+    FParams.Replace(std::move(params));
+    ParamCount = count;
+}
+
+/// To the processor with the next block, and to the controller with the next SyncEditorParams.
+void TVST3Plugin::QueueParamChange(ParamID id, int sampleOffset, double value) {
+    ResetFloatingPointState();
+    // The upper half of the ids is not for plugins, and includes the one that stands for no parameter.
+    if (id > ParamID{MaxInt})
+        return;
+    FInputChanges.Add(id, sampleOffset, value);
+    FParams.SetPending(id, value);
+}
+
+void TVST3Plugin::ControllerEdited(ParamID id, double value) {
+    if (const int index = ParamIndexOfId(id); index >= 0 && CanAutomateParam(index))
+        ParamAutomated(index, static_cast<float>(value));
+    QueueParamChange(id, 0, value);
+}
+
+float TVST3Plugin::GetParamValue(int index) {
+    const std::optional<ParamID> id = FParams.IdAt(index);
+    return id && FController ? static_cast<float>(Guarded([&] { return FController->getParamNormalized(*id); })) : 0;
+}
+
+std::wstring TVST3Plugin::GetParamDisplay(int index, bool) {
+    const std::optional<ParamID> id = FParams.IdAt(index);
+    if (!id || !FController)
+        return {};
+    const float value = GetParamValue(index);
+    String128 text = {};
+    if (Guarded([&] { return FController->getParamStringByValue(*id, value, text); }) != kResultOk)
+        return {};
+    return std::wstring(BoundedText(text));
+}
+
+void TVST3Plugin::SetParamValue(int index, float value, bool refreshEditors, bool report) {
+    if (const std::optional<ParamID> id = FParams.IdAt(index))
+        QueueParamChange(*id, 0, value);
+    EditorsIdle(false);
+    TBaseAudioPlugin::SetParamValue(index, value, refreshEditors, report);
+}
+
+void TVST3Plugin::SyncEditorParams() {
+    TBaseAudioPlugin::SyncEditorParams();
+    if (!FController)
+        return;
+    for (const TVst3ParamTable::TValue& param : FParams.TakePending())
+        Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
+}
+
+} // namespace rb

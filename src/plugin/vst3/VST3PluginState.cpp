@@ -1,0 +1,118 @@
+#include "plugin/state/VSTPresetFile.h"
+#include "plugin/state/Vst3State.h"
+#include "plugin/vst3/VST3Plugin.h"
+#include "runtime/Format.h"
+#include "runtime/Guard.h"
+
+namespace rb {
+
+namespace {
+
+constexpr std::wstring_view ComponentPart = L"component";
+constexpr std::wstring_view ControllerPart = L"controller";
+
+} // namespace
+
+void TVST3Plugin::SaveRestoreState(TStream& stream, bool save) {
+    if (!FComponent)
+        return;
+    if (save)
+        SaveState(stream);
+    else
+        RestoreState(stream);
+}
+
+template <typename Source>
+bool TVST3Plugin::FetchState(Source& source, tresult (Source::*getState)(IBStream*), TVST3BStream& state) {
+    try {
+        return Guarded([&] { return (source.*getState)(&state); }) == kResultOk;
+    } catch (const Exception&) {
+        Host.ShowMessageBox(Format(L"Error|There was an error getting the state of the VST3 plugin \"%s\".\r\n"
+                                   L"The state wasn't saved.",
+                                   Name),
+                            MessageBoxWarning);
+        return false;
+    }
+}
+
+void TVST3Plugin::SetComponentState(TVST3BStream& state, bool controllerToo) {
+    Guarded([&] {
+        FComponent->SetState(state.Rewind());
+        if (controllerToo)
+            FController->setComponentState(state.Rewind());
+    });
+}
+
+void TVST3Plugin::SetControllerState(TVST3BStream& state) {
+    Guarded([&] { FController->setState(state.Rewind()); });
+}
+
+std::wstring TVST3Plugin::RestoreFailureText(std::wstring_view part) const {
+    return Format(L"Error|There was an error setting the state of the VST3 plugin \"%s\".\r\n"
+                  L"The %s state wasn't restored.",
+                  Name, part);
+}
+
+void TVST3Plugin::SaveState(TStream& stream) {
+    TVst3State state;
+    state.LoopPositions = GetOption(poLoopPositions);
+    if (const auto data = MakeVst3Object<TVST3BStream>(); FetchState(*FComponent, &IComponent::GetState, *data))
+        state.Component = data->Bytes();
+    if (const auto data = MakeVst3Object<TVST3BStream>(); FetchState(*FController, &IEditController::getState, *data))
+        state.Controller = data->Bytes();
+    WriteVst3State(stream, state);
+}
+
+void TVST3Plugin::RestoreState(TStream& stream) {
+    bool userKnows = false;
+    const auto restore = [&](std::wstring_view part, const std::optional<TBytes>& bytes, auto apply) {
+        try {
+            if (bytes)
+                apply(*MakeVst3Object<TVST3BStream>(*bytes));
+        } catch (const Exception& failure) {
+            const std::wstring text = RestoreFailureText(part);
+            if (!std::exchange(userKnows, true))
+                Host.ShowMessageBox(text, MessageBoxWarning);
+            Log(text, false, LogPlain, true);
+            Log(L"  Exception message: " + failure.Message(), false, LogPlain, true);
+        }
+    };
+
+    const TVst3State state = ReadVst3State(stream);
+    if (state.LoopPositions)
+        SetOption(poLoopPositions, *state.LoopPositions);
+    restore(ComponentPart, state.Component, [&](TVST3BStream& data) { SetComponentState(data, !FSingleComponent); });
+    restore(ControllerPart, state.Controller, [&](TVST3BStream& data) { SetControllerState(data); });
+}
+
+void TVST3Plugin::StoreStateSnapshot() {
+    if (!FComponent)
+        return;
+    FComponentSnapshot = MakeVst3Object<TVST3BStream>();
+    FControllerSnapshot = MakeVst3Object<TVST3BStream>();
+    SetOption(poHasSnapshot, FetchState(*FComponent, &IComponent::GetState, *FComponentSnapshot) &&
+                                 FetchState(*FController, &IEditController::getState, *FControllerSnapshot));
+}
+
+void TVST3Plugin::RestoreStateSnapshot() {
+    const auto restore = [&](std::wstring_view part, auto apply) {
+        try {
+            apply();
+        } catch (const Exception&) {
+            Host.ShowMessageBox(RestoreFailureText(part), MessageBoxWarning);
+        }
+    };
+
+    if (!FComponentSnapshot)
+        return;
+    restore(ComponentPart, [&] { SetComponentState(*FComponentSnapshot, !FComponentSnapshot->Bytes().empty()); });
+    if (!FControllerSnapshot->Bytes().empty())
+        restore(ControllerPart, [&] { SetControllerState(*FControllerSnapshot); });
+}
+
+void TVST3Plugin::LoadVstPreset(TStream& stream) {
+    if (FComponent)
+        TVSTPresetFile::LoadPreset(stream, ClassID, *FComponent, FController.Get());
+}
+
+} // namespace rb
