@@ -26,6 +26,11 @@ constexpr std::int64_t Clamp64(std::int64_t value, std::int64_t low, std::int64_
     return std::min(std::max(value, low), high);
 }
 
+/// The same for doubles.
+constexpr double Limit(double value, double low, double high) {
+    return std::min(std::max(value, low), high);
+}
+
 constexpr float MinSingle(float a, float b) {
     return std::min(a, b);
 }

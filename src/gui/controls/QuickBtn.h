@@ -168,6 +168,7 @@ protected:
     virtual void DrawGlyph(const TRect& rect);
     /// Where TextAlign puts the glyph.
     TRect GlyphRect(const TRect& rect) const;
+    TTextBox ShiftedIfPressed(const TTextBox& content) const;
 
 private:
     enum class TPressState : std::uint8_t { BeganUp, BeganDown, Idle };
@@ -232,7 +233,6 @@ private:
     /// Both answer the room inside the frame.
     TTextBox PaintFrame(TDIB& dib, const TRect& rect);
     TRect PaintLegacyBorderAndFrame(TDIB& dib, TRect rect);
-    TTextBox ShiftedIfPressed(const TTextBox& content) const;
 
     // QuickBtnCaption.cpp
     TColor CaptionColor();

@@ -8,6 +8,7 @@
 #include "graphics/paint/RowKernels.h"
 #include "gui/core/ControlTools.h"
 #include "gui/core/EndlessDrag.h"
+#include "gui/core/Regions.h"
 
 namespace rb {
 namespace {
@@ -18,11 +19,6 @@ constexpr int GlowOpacity = 255;
 
 TPoint CentreOf(const TRect& rect) {
     return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
-}
-
-TRect Inflated(TRect rect, int amount) {
-    InflateRectAll(rect, amount);
-    return rect;
 }
 
 } // namespace
@@ -153,13 +149,13 @@ void TQuickSlider::PaintGlowingBar(TDIB& dib, const TRect& bar, std::uint32_t pi
     const int reach = BlurPasses * radius;
     const int margin = reach + radius;
     const TRect core = TRect::FromBounds(margin, margin, bar.Width(), bar.Height());
-    const TRect whole = Inflated(core, margin);
-    const TRect lit = Inflated(core, reach);
+    const TRect whole = InflatedRect(core, margin);
+    const TRect lit = InflatedRect(core, reach);
 
     const TTempDIB glow(GetTempDIB(whole.Width(), whole.Height(), false));
     glow->SetPlotMode(plCopy);
     FillRectAlpha(*glow, whole, 0, FullAlpha);
-    FillRectAlpha(*glow, Inflated(core, 1), pixel, FullAlpha);
+    FillRectAlpha(*glow, InflatedRect(core, 1), pixel, FullAlpha);
     for (int pass = 0; pass < BlurPasses; ++pass)
         glow->BlurRect(whole, {2 * radius + 1, 2 * radius + 1}, {radius, radius});
     ScaleDibRect(*glow, lit, std::clamp(BlurAlpha, 0, MaxRowScale));

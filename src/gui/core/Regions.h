@@ -19,6 +19,11 @@ constexpr TRect ClippedRect(TRect rect, const TRect& bounds) {
     return rect;
 }
 
+constexpr TRect InflatedRect(TRect rect, int amount) {
+    InflateRectAll(rect, amount);
+    return rect;
+}
+
 constexpr TPoint Opposite(TPoint distance) {
     return {-distance.X, -distance.Y};
 }
