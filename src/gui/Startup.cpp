@@ -8,14 +8,21 @@
 #include "gui/core/TouchEngine.h"
 #include "gui/forms/CustomWPForm.h"
 #include "gui/menus/QuickMenuProp.h"
+#include "gui/menus/QuickPopupMenu.h"
 
 namespace rb {
 
 TModuleList GuiModules() {
     static constexpr TModule Modules[] = {
-        {nullptr, DoneQuickTimers},     {InitAnimTimer, ReleaseAnimTimer},    {InitTouchEngine, DoneTouchEngine},
-        {nullptr, ReleaseGlyphCursors}, {InitLookSettings, DoneLookSettings}, {InitEndlessDrag, DoneEndlessDrag},
-        {InitWPForms, nullptr},         {InitMenuLook, DoneMenuLook},
+        {nullptr, DoneQuickTimers},
+        {InitAnimTimer, ReleaseAnimTimer},
+        {InitTouchEngine, DoneTouchEngine},
+        {nullptr, ReleaseGlyphCursors},
+        {InitLookSettings, DoneLookSettings},
+        {InitEndlessDrag, DoneEndlessDrag},
+        {InitWPForms, nullptr},
+        {InitMenuLook, DoneMenuLook},
+        {InitQuickPopupMenus, DoneQuickPopupMenus},
     };
     return Modules;
 }

@@ -98,7 +98,7 @@ public:
     /// Which side of the popup point the first level opens on: only Popup_Left and Popup_Top move it.
     TPopupAlign PopupAlign = Popup_Right;
 
-    /// The window that an item was dragged out of. It stays, hidden, until the next drag or the end of the menu.
+    /// The window that an item was dragged out of. It stays, hidden, until the next drag or until the menu is freed.
     TComponentRef<TQuickPopupMenuWindow> DragWindow;
     /// The picture of that item, and where in it the mouse holds it.
     std::unique_ptr<TDIB> DragImage;
@@ -117,16 +117,16 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    friend class TQuickPopupMenuWindow;
-
     bool PreparePopup(TMenuItem* parentItem);
+    void BeginPopup();
     void EndPopup();
     void PlaceWindow(TQuickPopupMenuWindow& window, int x, int y);
     void NoteHeldButtons(const TQuickPopupMenuWindow& window);
-    void ForgetWindow(const TQuickPopupMenuWindow& window);
+    bool IsOpen(const TQuickPopupMenuWindow* window) const;
 
     void Track();
     void EndTracking();
+    void StopLoop();
     void WaitIdle();
     void RouteMessage(MSG& message);
     void ShowHelp();
@@ -151,7 +151,7 @@ private:
     TComponentRef<TMenuItem> FRootItem;
     TComponentPtr<TQuickTimer> FSubmenuTimer;
     TComponentRef<TMenuItem> FScheduledItem;
-    TComponentRef<TComponent> FOpener; ///< The PopupComponent of the popup that is running.
+    const TComponent* FOpener = nullptr; ///< The PopupComponent of the popup that is running.
     TQuickPopupOptions FOptions{poMultiAlphaBlend, poScrollOnMouseWheel};
     THookHandle FWindowHook;
     THookHandle FMouseHook;

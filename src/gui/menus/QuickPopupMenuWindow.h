@@ -113,6 +113,8 @@ protected:
     void HandleMessage(TMessage& message) override;
 
 private:
+    friend class TQuickPopupMenu;
+
     /// What an item's fading out needs, after its menu has gone.
     struct TBlink {
         std::unique_ptr<TDIB> Image;
@@ -121,18 +123,26 @@ private:
         float StartOpacity = 0;
     };
 
+    struct TItemColors {
+        TColor Text;
+        TColor Back;
+    };
+
     int GutterSpace() const { return FShowGutter ? MenuProp.GutterWidth : MenuProp.NoGutterWidth; }
     int ArrowSpace() const { return FShowArrows ? MenuProp.ArrowWidth : MenuProp.NoArrowWidth; }
 
     void ChooseSideColumns();
     TRect AvailableArea() const;
     int StackItems(int availableHeight);
+    TMenuInfo DescribeItem(TMenuItem& item) const;
+    int FrameWidth() const;
     int SpreadColumns();
     void SetUpScrolling(bool needed, int range);
     TMenuItem* FirstHighlight() const;
     int TitleWidth(const TMenuItem& item) const;
     int CaptionWidth(const TMenuItem& item);
 
+    void BecomePaintingWindow();
     void BuildScrollBar();
     void ScrollIntoView(const TMenuInfo& info);
     void ScrollBarChange(TObject* sender);
@@ -141,12 +151,15 @@ private:
 
     void PaintColumns(TDIB& dib);
     void PaintItem(TDIB& dib, const TMenuInfo& info, const TRect& rect);
-    bool OwnerDrawItem(TDIB& dib, TMenuItem& item, const TRect& content);
+    TItemColors ColorsOf(const TMenuInfo& info) const;
+    double OpeningFade(const TRect& row) const;
+    bool OwnerDrawItem(TMenuItem& item, const TRect& content);
 
     void Animate();
     void AnimateBlink(int frames);
     bool AnimateItem(TMenuInfo& info, int frames);
     void AnimateOpacity(int frames);
+    void StopAnimating();
 
     TComponentRef<TQuickPopupMenu> FMenu;
     TComponentRef<TMenuItem> FShownItem;
@@ -156,6 +169,7 @@ private:
     std::vector<TColumnInfo> FColumns;
     bool FShowGutter = true;
     bool FShowArrows = true;
+    bool FClosing = false; ///< The menu has raised OnCloseWindow.
 
     TNumBar* FScrollBar = nullptr;
     int FScrollPos = 0;
