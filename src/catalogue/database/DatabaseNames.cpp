@@ -27,35 +27,34 @@ bool NamesDevice(std::wstring_view name) {
     return std::ranges::count(Devices, stem) > 0;
 }
 
-void CutName(std::wstring& name) {
-    if (name.size() <= MaxSanitizedLength)
+void CutName(std::wstring& name, std::size_t maxLength) {
+    if (name.size() <= maxLength)
         return;
-    const bool splitsPair = (name[MaxSanitizedLength] & 0xFC00) == 0xDC00;
-    name.resize(MaxSanitizedLength - splitsPair);
+    const bool splitsPair = (name[maxLength] & 0xFC00) == 0xDC00;
+    name.resize(maxLength - splitsPair);
 }
 
 } // namespace
 
-std::wstring SanitizeFileName(std::wstring_view text) {
+std::wstring SanitizeFileName(std::wstring_view text, std::size_t maxLength) {
     std::wstring name(text);
-    CutName(name);
+    CutName(name, maxLength);
     std::ranges::replace_if(name, IsForbiddenInNames, L'-');
     if (name.starts_with(L'.'))
         name.front() = L'-';
     if (NamesDevice(name)) {
         name.insert(0, 1, L'-');
-        CutName(name);
+        CutName(name, maxLength);
     }
     return name;
 }
 
 std::wstring AddBitnessSuffix(std::wstring_view name, TBitSize bitSize) {
-    constexpr std::wstring_view Marker = L" [64bit]";
-    return std::wstring(name).append(bitSize == bit64 && !EndsWithText(name, Marker) ? Marker : L"");
+    return std::wstring(name).append(bitSize == bit64 && !EndsWithText(name, BitnessMarker) ? BitnessMarker : L"");
 }
 
 std::wstring MakeDBRelative(std::wstring_view databaseFolder, std::wstring_view path) {
-    const std::wstring installed = UpperCase(IncludeTrailingBackslash(databaseFolder) + L"Installed\\");
+    const std::wstring installed = UpperCase(IncludeTrailingBackslash(databaseFolder).append(InstalledFolderName));
     const std::size_t found = UpperCase(path).find(installed);
     return std::wstring(found == path.npos ? path : path.substr(found + installed.size()));
 }

@@ -92,6 +92,14 @@ void TPluginPresetInfo::UpdateFiles(const std::function<void(int, TPluginFileInf
         update(index++, place->second, stop);
 }
 
+std::vector<TPluginFileInfo> TPluginPresetInfo::Files() const {
+    std::vector<TPluginFileInfo> files;
+    files.reserve(FFiles.size());
+    for (const auto& [slot, file] : FFiles)
+        files.push_back(file);
+    return files;
+}
+
 std::optional<TPluginFileInfo> TPluginPresetInfo::GetFileByIndex(int index) const {
     if (index < 0 || index >= FileCount())
         return std::nullopt;
@@ -114,9 +122,15 @@ bool TPluginPresetInfo::HasFile(TPlugClass plugClass, TBitSize bitSize) const {
         [=](const TPluginFileInfo& file) { return file.PlugClass == plugClass && file.BitSize == bitSize; });
 }
 
+const TPluginFileInfo* TPluginPresetInfo::FindPreferredFile() const {
+    if (PreferredClass == pcNone)
+        return nullptr;
+    return FindFile([this](const TPluginFileInfo& file) { return file.PlugClass == PreferredClass; });
+}
+
 TPluginFileInfo TPluginPresetInfo::GetPreferredFile() const {
-    const auto* preferred = FindFile([this](const TPluginFileInfo& file) { return file.PlugClass == PreferredClass; });
-    return preferred && PreferredClass != pcNone ? *preferred : TPluginFileInfo();
+    const TPluginFileInfo* preferred = FindPreferredFile();
+    return preferred ? *preferred : TPluginFileInfo();
 }
 
 TPluginLabels TPluginPresetInfo::GetLabels(bool compact) const {
@@ -174,8 +188,8 @@ TVerifiedAnswer TPluginPresetInfo::KindState(TPluginKind kind, bool (*isClassOfK
 
 bool TPluginPresetInfo::SameFilesAs(const TPluginPresetInfo& other, int mask) const {
     const auto differs = [&](const TPluginFileInfo& file) {
-        const auto counterpart = other.TryGetFile(file.PlugClass, file.BitSize);
-        return !counterpart || !file.Matches(*counterpart, mask);
+        const auto counterpart = other.FFiles.find(PresetFileSlot(file.PlugClass, file.BitSize));
+        return counterpart == other.FFiles.end() || !file.Matches(counterpart->second, mask);
     };
     return FileCount() > 0 && !FindFile(differs);
 }

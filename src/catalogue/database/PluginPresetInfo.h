@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rb {
 
@@ -41,12 +42,16 @@ public:
     void UpdateFiles(const std::function<void(int index, TPluginFileInfo& file, bool& stop)>& update);
 
     int FileCount() const { return static_cast<int>(FFiles.size()); }
+    /// Copies, so the entry may change while they are walked.
+    std::vector<TPluginFileInfo> Files() const;
     std::optional<TPluginFileInfo> GetFileByIndex(int index) const;
     /// These look in the slot, so the file may be the other variant of the family.
     std::optional<TPluginFileInfo> TryGetFile(TPlugClass plugClass, TBitSize bitSize) const;
     std::wstring GetFileName(TPlugClass plugClass, TBitSize bitSize) const;
     /// Of exactly this class and bit size.
     bool HasFile(TPlugClass plugClass, TBitSize bitSize) const;
+    /// Null when no file is preferred.
+    const TPluginFileInfo* FindPreferredFile() const;
     /// A blank record when no file is preferred.
     TPluginFileInfo GetPreferredFile() const;
 

@@ -98,6 +98,10 @@ std::wstring StripBitnessSuffix(std::wstring_view fileName) {
     return std::wstring(fileName);
 }
 
+std::wstring PluginBaseName(std::wstring_view fileName) {
+    return FileNameWithoutExt(StripBitnessSuffix(fileName));
+}
+
 void ListPluginFiles(const TPluginFormat& format, std::wstring_view searchPath, const std::wstring& extension,
                      TPlugClass plugClass, std::vector<TPluginFileInfo>& list) {
     if (Trim(searchPath).empty())
@@ -115,7 +119,7 @@ void ListPluginFiles(const TPluginFormat& format, std::wstring_view searchPath, 
         file.BitSize = IsImage64Bit(entry.Name) ? bit64 : bit32;
         file.FileDate = format.GetFileDate(file);
         file.FileSize = entry.Size;
-        file.BaseName = FileNameWithoutExt(StripBitnessSuffix(entry.Name));
+        file.BaseName = PluginBaseName(entry.Name);
     }
 }
 

@@ -26,6 +26,9 @@ bool SearchFiles(std::wstring_view folder, const std::vector<std::wstring>& exte
 /// "Synth (64bit).dll", "Synth_x64.dll" and "Synth32.dll" all give "Synth.dll". The folder stays.
 std::wstring StripBitnessSuffix(std::wstring_view fileName);
 
+/// What the files of one plugin share: the name without folder, extension and bitness suffix.
+std::wstring PluginBaseName(std::wstring_view fileName);
+
 /// Appends a record for every file with that extension at any depth below `searchPath`, with what can be told of it
 /// without loading it. A file that is no 64-bit module counts as a 32-bit one.
 void ListPluginFiles(const TPluginFormat& format, std::wstring_view searchPath, const std::wstring& extension,

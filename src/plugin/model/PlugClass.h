@@ -40,6 +40,9 @@ TPlugClass EffectPlugClass(TPlugClass plugClass);
 bool IsEffectClass(TPlugClass plugClass);
 bool IsGeneratorClass(TPlugClass plugClass);
 
+constexpr bool IsNativeClass(TPlugClass plugClass) {
+    return plugClass == pcNativeEffect || plugClass == pcNativeGenerator;
+}
 constexpr bool IsVST2Class(TPlugClass plugClass) {
     return plugClass == pcVSTEffect || plugClass == pcVSTGenerator;
 }

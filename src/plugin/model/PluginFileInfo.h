@@ -23,6 +23,7 @@ constexpr int MatchFileName = 0x02;
 constexpr int MatchIDs = 0x04;
 constexpr int MatchBitSize = 0x08;
 constexpr int MatchName = 0x10;
+constexpr int MatchSameFile = MatchFamily | MatchFileName | MatchBitSize;
 
 /// One plugin file of one format and bit size, as its format finds it and as the scanner completes it after loading
 /// the plugin.

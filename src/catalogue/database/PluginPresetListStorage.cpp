@@ -1,0 +1,126 @@
+#include "catalogue/database/DatabaseNames.h"
+#include "catalogue/database/FileReplacing.h"
+#include "catalogue/database/NfoFile.h"
+#include "catalogue/database/PluginPresetList.h"
+#include "catalogue/database/PresetNfo.h"
+#include "catalogue/database/PresetState.h"
+#include "catalogue/database/StagedFolder.h"
+#include "foundation/FileNames.h"
+#include "foundation/Files.h"
+#include "plugin/model/PluginFormat.h"
+#include "runtime/Files.h"
+#include "runtime/Format.h"
+#include "runtime/Paths.h"
+#include "runtime/Text.h"
+
+#include <unordered_set>
+
+namespace rb {
+
+namespace {
+
+std::wstring KindFolder(bool isEffect) {
+    return std::wstring(isEffect ? EffectsFolderName : GeneratorsFolderName);
+}
+
+std::wstring PresetCategoryFolder(const TPluginPresetInfo& entry, bool isEffect) {
+    return KindFolder(isEffect) + PlugClassFolder(entry.PreferredClass);
+}
+
+/// Fills an empty tree with the files of the entries. Its folders are relative to that tree.
+class TPresetWriter {
+public:
+    TPresetWriter(const TPluginPresetList& list, const TStagedFolder& tree) : FList(list), FTree(tree) {}
+
+    /// A plugin of unknown kind is offered as both.
+    void StorePresetVariants(TPluginPresetInfo& entry) {
+        StorePreset(entry, entry.EffectState() != TVerifiedAnswer::No);
+        if (!(entry.GetScanFlags() & ScanFlagVerified))
+            StorePreset(entry, false);
+    }
+
+private:
+    void StorePreset(TPluginPresetInfo& entry, bool isEffect) {
+        FList.Log(Format(L"Store preset \"%s\" - effect=%d", entry.Name, isEffect ? 1 : 0));
+        const std::wstring folder = PresetCategoryFolder(entry, isEffect);
+        const std::wstring name = DeterminePresetFileName(folder, entry);
+        entry.PresetFileName = FList.InstalledFolder + folder + name;
+
+        const std::wstring preset = FTree.Path(folder + name);
+        const std::wstring description = ChangeFileExt(preset, DescriptionExtension);
+        RequireFolder(FTree.Path(folder));
+        if (entry.HasUsableFile())
+            SavePresetState(entry, PlugClassVariant(isEffect, entry.PreferredClass), preset);
+        WritePresetNfo(description, FList.DatabaseFolder, FList.HostFolder, entry);
+
+        if (entry.HasNewFile() && entry.HasUsableFile()) {
+            const std::wstring newFolder = FTree.Path(KindFolder(isEffect).append(NewFolderName));
+            RequireFolder(newFolder);
+            for (const std::wstring& file : {preset, description})
+                CopyFileOver(file, newFolder + ExtractFileName(file));
+        }
+    }
+
+    /// The entry's name, else that of one of its files, else the entry's with a number.
+    std::wstring DeterminePresetFileName(const std::wstring& folder, const TPluginPresetInfo& entry) {
+        const std::wstring base = SanitizeFileName(entry.Name);
+        std::vector<std::wstring> candidates = {base};
+        for (const TPluginFileInfo& file : entry.Files())
+            candidates.push_back(SanitizeFileName(FileNameWithoutExt(file.FileName)));
+        for (std::wstring& name : candidates) {
+            if (!name.empty() && Take(folder + name))
+                return name.append(PresetExtension);
+        }
+        for (int number = 2;; ++number) {
+            if (std::wstring name = Format(L"%s_%d", base, number); Take(folder + name))
+                return name.append(PresetExtension);
+        }
+    }
+
+    /// A name covers the preset and the description file, also of an entry that has only the latter.
+    bool Take(const std::wstring& name) { return FTakenNames.insert(WideUpperCase(name)).second; }
+
+    void SavePresetState(const TPluginPresetInfo& entry, TPlugClass plugClass, const std::wstring& target) const {
+        const std::wstring factoryPreset = FList.FactoryPresetFolder + SanitizeFileName(entry.Name) + L".TSS";
+        if (!FList.FactoryPresetFolder.empty() && FileExistsQuiet(factoryPreset)) {
+            CopyFileOver(factoryPreset, target);
+            FList.Log(Format(L"Save \"%s\" - copied default preset", entry.Name));
+            return;
+        }
+        WriteAllBytes(target, BuildPresetState(entry, plugClass));
+        FList.Log(Format(L"Save \"%s\": created preset file \"%s\"", entry.Name, entry.PresetFileName));
+    }
+
+    const TPluginPresetList& FList;
+    const TStagedFolder& FTree;
+    std::unordered_set<std::wstring> FTakenNames;
+};
+
+void AddVerifiedID(TNfoLines& list, const TPluginFileInfo& file, const std::wstring& descriptionFile) {
+    const TPluginFormat* format = PluginFormats().FindByPluginType(file.PlugClass);
+    if (const std::wstring id = format ? format->GetIDText(file) : L""; !id.empty())
+        list.PutValue(MakeVerifiedIDKey(id, file.PlugClass, file.BitSize), descriptionFile);
+}
+
+} // namespace
+
+void TPluginPresetList::StoreAllPresets(const TStagedFolder& installed) {
+    Log(Format(L"Store all presets - count=%d dbpath=\"%s\"", Entries.size(), DatabaseFolder), +1);
+    TPresetWriter writer(*this, installed);
+    for (TPluginPresetInfo& entry : Entries)
+        writer.StorePresetVariants(entry);
+    Log(L"Finished (store all presets)", -1);
+}
+
+void TPluginPresetList::StorePluginIDs(const TStagedFolder& installed) const {
+    TNFOFile list(installed.Path(L"VerifiedIDs.nfo"), false);
+    list.WriteMode = TNfoWriteMode::KeepExisting;
+    for (const TPluginPresetInfo& entry : Entries) {
+        const std::wstring description = MakeDBRelative(DatabaseFolder, ChangeFileExt(entry.PresetFileName, L".NFO"));
+        for (const TPluginFileInfo& file : entry.Files())
+            AddVerifiedID(list, file, description);
+    }
+    list.SaveHidden();
+}
+
+} // namespace rb

@@ -1,0 +1,103 @@
+#include "catalogue/formats/PluginFormatGeneric.h"
+
+#include "catalogue/formats/PluginFiles.h"
+#include "plugin/modules/FormatModule.h"
+#include "plugin/modules/GenericPlugin.h"
+#include "runtime/System.h"
+
+namespace rb {
+
+namespace {
+
+TPluginFileInfo FileOf(const TModulePluginEntry& entry) {
+    TPluginFileInfo file;
+    file.Name = FromUtf8(BoundedText(entry.Identity.Name));
+    file.FileName = FromUtf8(BoundedText(entry.Identity.FileName));
+    file.PlugClass = PlugClassVariant(entry.Kind == pkEffect, entry.Identity.PlugClass);
+    file.Kind = entry.Kind;
+    file.BitSize = entry.BitSize == 32 ? bit32 : entry.BitSize == 64 ? bit64 : bitUnknown;
+    file.UniqueID = entry.Identity.UniqueID;
+    file.ClassID = entry.Identity.ClassID;
+    file.BaseName = PluginBaseName(file.FileName);
+    file.VendorName = FromUtf8(BoundedText(entry.VendorName));
+    return file;
+}
+
+std::wstring NameOf(IFormatModuleFormat& format) {
+    return FromUtf8(Guarded([&] {
+        const char* name = format.GetName();
+        return std::string_view(name ? name : "");
+    }));
+}
+
+} // namespace
+
+TOpenFormatModule OpenFormatModule(const std::wstring& fileName) {
+    TOpenFormatModule module;
+    module.Handle = LoadFormatModule(fileName);
+    const auto createFormatList = FindExport<TCreateFormatList>(module.Handle.get(), "CreateFormatList");
+    if (!createFormatList)
+        return {};
+    module.List.reset(Guarded(createFormatList));
+    return module;
+}
+
+bool TPluginFormatGeneric::InitFromModule(const std::wstring& moduleFile, int index) {
+    TOpenFormatModule module = OpenFormatModule(moduleFile);
+    IFormatModuleFormat* format = module.List ? Guarded([&] { return module.List->GetFormat(index); }) : nullptr;
+    if (!format)
+        return false;
+    FPluginList.reset(Guarded([=] { return format->GetPluginList(); }));
+    if (!FPluginList)
+        return false;
+
+    FModule = std::move(module);
+    FModuleFormat = format;
+    FModulePath = moduleFile;
+    Name = NameOf(*format);
+    FormatID = Guarded([=] { return format->GetID(); });
+    Flags = FormatFromModule | Guarded([=] { return format->GetFlags(); });
+    return true;
+}
+
+bool TPluginFormatGeneric::AcceptsPlugClass(TPlugClass plugClass) const {
+    const auto family = static_cast<TPlugClass>(FormatID);
+    return plugClass == PlugClassVariant(true, family) || plugClass == PlugClassVariant(false, family);
+}
+
+void TPluginFormatGeneric::FindPlugins(std::wstring_view, TPlugClass, std::vector<TPluginFileInfo>& list) {
+    if (!FPluginList)
+        return;
+    Guarded([this] { FPluginList->Refresh(); });
+    const int count = Guarded([this] { return FPluginList->Count(); });
+    for (int index = 0; index < count; ++index) {
+        TModulePluginEntry entry;
+        if (Guarded([&] { return FPluginList->GetEntry(index, &entry); }))
+            list.push_back(FileOf(entry));
+    }
+}
+
+std::unique_ptr<TBaseAudioPlugin> TPluginFormatGeneric::CreatePlugin(TAudioPluginHostIf* host,
+                                                                     const TPluginLoadInfo& loadInfo,
+                                                                     const TPluginAudioSettings& settings) {
+    return std::make_unique<TGenericPlugin>(host, loadInfo, settings, FModulePath);
+}
+
+std::wstring TPluginFormatGeneric::GetIDText(const TPluginFileInfo& file) const {
+    if (!FModuleFormat)
+        return {};
+    const TModulePluginIdentity identity =
+        MakeModuleIdentity(file.PlugClass, file.Name, file.FileName, file.ClassID, file.UniqueID);
+    return ReadModuleText([&](char* buffer) {
+        Guarded([&] { FModuleFormat->GetIDText(&identity, buffer, ModuleTextSize); });
+        buffer[ModuleTextSize - 1] = '\0';
+    });
+}
+
+std::wstring TPluginFormatGeneric::LocatePlugin(const std::vector<std::wstring>&, const TPluginFileInfo&,
+                                                TPluginLocation& location) {
+    location = {};
+    return {};
+}
+
+} // namespace rb
