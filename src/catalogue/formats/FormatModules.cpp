@@ -5,6 +5,9 @@
 #include "foundation/Files.h"
 #include "foundation/KeyValue.h"
 #include "foundation/TextFile.h"
+#include "plugin/modules/ModuleCall.h"
+
+#include <utility>
 
 namespace rb {
 
@@ -19,7 +22,7 @@ struct TListedModule {
 
 int CountFormats(const std::wstring& moduleFile) {
     const TOpenFormatModule module = OpenFormatModule(moduleFile);
-    return module.List ? Guarded([&] { return module.List->Count(); }) : 0;
+    return CallSlot(module.List.get(), &IFormatModuleList::Count);
 }
 
 void RegisterFormat(const std::wstring& moduleFile, int index, const std::wstring& hostFolder) {

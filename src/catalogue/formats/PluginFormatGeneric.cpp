@@ -3,6 +3,7 @@
 #include "catalogue/formats/PluginFiles.h"
 #include "plugin/modules/FormatModule.h"
 #include "plugin/modules/GenericPlugin.h"
+#include "plugin/modules/ModuleCall.h"
 #include "runtime/System.h"
 
 namespace rb {
@@ -44,10 +45,10 @@ TOpenFormatModule OpenFormatModule(const std::wstring& fileName) {
 
 bool TPluginFormatGeneric::InitFromModule(const std::wstring& moduleFile, int index) {
     TOpenFormatModule module = OpenFormatModule(moduleFile);
-    IFormatModuleFormat* format = module.List ? Guarded([&] { return module.List->GetFormat(index); }) : nullptr;
+    IFormatModuleFormat* format = CallSlot(module.List.get(), &IFormatModuleList::GetFormat, index);
     if (!format)
         return false;
-    FPluginList.reset(Guarded([=] { return format->GetPluginList(); }));
+    FPluginList.reset(CallSlot(format, &IFormatModuleFormat::GetPluginList));
     if (!FPluginList)
         return false;
 
@@ -55,8 +56,8 @@ bool TPluginFormatGeneric::InitFromModule(const std::wstring& moduleFile, int in
     FModuleFormat = format;
     FModulePath = moduleFile;
     Name = NameOf(*format);
-    FormatID = Guarded([=] { return format->GetID(); });
-    Flags = FormatFromModule | Guarded([=] { return format->GetFlags(); });
+    FormatID = CallSlot(format, &IFormatModuleFormat::GetID);
+    Flags = FormatFromModule | CallSlot(format, &IFormatModuleFormat::GetFlags);
     return true;
 }
 
@@ -66,13 +67,11 @@ bool TPluginFormatGeneric::AcceptsPlugClass(TPlugClass plugClass) const {
 }
 
 void TPluginFormatGeneric::FindPlugins(std::wstring_view, TPlugClass, std::vector<TPluginFileInfo>& list) {
-    if (!FPluginList)
-        return;
-    Guarded([this] { FPluginList->Refresh(); });
-    const int count = Guarded([this] { return FPluginList->Count(); });
+    CallSlot(FPluginList.get(), &IFormatModulePluginList::Refresh);
+    const int count = CallSlot(FPluginList.get(), &IFormatModulePluginList::Count);
     for (int index = 0; index < count; ++index) {
         TModulePluginEntry entry;
-        if (Guarded([&] { return FPluginList->GetEntry(index, &entry); }))
+        if (CallSlot(FPluginList.get(), &IFormatModulePluginList::GetEntry, index, &entry))
             list.push_back(FileOf(entry));
     }
 }
@@ -84,12 +83,10 @@ std::unique_ptr<TBaseAudioPlugin> TPluginFormatGeneric::CreatePlugin(TAudioPlugi
 }
 
 std::wstring TPluginFormatGeneric::GetIDText(const TPluginFileInfo& file) const {
-    if (!FModuleFormat)
-        return {};
     const TModulePluginIdentity identity =
         MakeModuleIdentity(file.PlugClass, file.Name, file.FileName, file.ClassID, file.UniqueID);
     return ReadModuleText([&](char* buffer) {
-        Guarded([&] { FModuleFormat->GetIDText(&identity, buffer, ModuleTextSize); });
+        CallSlot(FModuleFormat, &IFormatModuleFormat::GetIDText, &identity, buffer, ModuleTextSize);
         buffer[ModuleTextSize - 1] = '\0';
     });
 }

@@ -14,8 +14,8 @@ public:
     TPluginVerifier(TPluginPresetList& presets, TLogger* logger, TScanFlags flags)
         : FPresets(presets), FLogger(logger), FFlags(flags) {}
 
-    /// False when no entry holds the file. Otherwise its entries are brought up to date; that of a plugin which has left
-    /// its shell may end up without files.
+    /// False when no entry holds the file. Otherwise its entries are brought up to date; that of a plugin which has
+    /// left its shell may end up without files.
     bool CheckKnownFile(const TPluginFileInfo& found);
     /// A shell's record becomes that of its first plugin.
     void CheckNewFile(TPluginFileInfo& file);
