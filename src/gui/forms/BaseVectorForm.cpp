@@ -68,6 +68,7 @@ TSysBtn* TTLBaseVectorForm::AddCaptionButton(TSysCommand command, std::wstring_v
                                              TColor color) {
     TSysBtn& button = *CreateComponent<TSysBtn>(this);
     button.SetSysCommand(command);
+    button.SetOptions({tbTransparent});
     button.SetStyle(FS_SoberOutlineTransparent);
     button.SetAllCorners(BC_Bean);
     button.SetColor(color);
