@@ -197,6 +197,9 @@ private:
         TColor Background = 0;
         TColor Gradient = 0;
         TColor Caption = 0;
+        TColor Behind = 0; ///< The parent's.
+
+        friend bool operator==(const TColors&, const TColors&) = default;
     };
 
     // VectorPanel.cpp
@@ -220,10 +223,11 @@ private:
     TScrollerPlace HorizontalPlace(const TScrollerPlace& vertical) const;
     TScrollerPlace VerticalPlace(const TScrollerPlace& horizontal) const;
     void PlaceScroller(TTrackBarOrientation axis, const TScrollerPlace& place);
-    void PadForScrollers();
+    void PadForScroller(TTrackBarOrientation axis);
     void RaiseScrollers(const TControl* changedChild);
 
     // VectorPanelScrolling.cpp
+    TRect BesideScrollers(TRect view) const;
     bool HasContentControls() const;
     TNumBar* MovableScroller(TTrackBarOrientation axis) const;
     void ScrollTo(TTrackBarOrientation axis, int pos, TMoveFlags flags);

@@ -21,6 +21,19 @@ bool IsScrollable(const TControl& control);
 /// `positionFlags` are those of SetWindowPos.
 int ScrollChildren(TWinControl& control, int dx, int dy, UINT positionFlags);
 
+/// Puts off the alignment of a control's children until the scope is left.
+class [[nodiscard]] TAlignmentPause {
+public:
+    explicit TAlignmentPause(TWinControl& control) : FControl(control), FAlive(control) { control.DisableAlign(); }
+    TAlignmentPause(const TAlignmentPause&) = delete;
+    TAlignmentPause& operator=(const TAlignmentPause&) = delete;
+    ~TAlignmentPause() { FControl.EnableAlign(); }
+
+private:
+    TWinControl& FControl;
+    TKeepAlive FAlive;
+};
+
 enum class TExtentMode : std::uint8_t {
     Exact,
     FromOrigin, ///< The right and bottom edges are at least 0.

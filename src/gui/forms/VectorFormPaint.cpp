@@ -6,8 +6,8 @@
 #include "graphics/bitmap/DIB.h"
 #include "graphics/paint/Discs.h"
 #include "graphics/paint/Fills.h"
-#include "gui/core/AnimTimer.h"
 #include "gui/core/ControlTools.h"
+#include "gui/core/Fade.h"
 #include "gui/core/LookSettings.h"
 #include "gui/forms/NewCaption.h"
 #include "windowing/drawing/Colors.h"
@@ -15,16 +15,9 @@
 namespace rb {
 namespace {
 
-/// The milliseconds after which 1 % of the way is left.
-struct TFadeTimes {
-    int Rising;
-    int Falling;
-};
 constexpr TFadeTimes HighlightTimes{200, 300};
 constexpr TFadeTimes FocusTimes{300, 600};
 constexpr float SweepTime = 900;
-/// An amount that is this near to its target takes it.
-constexpr float LastStep = 1.0F / 4096;
 /// The lowest AnimationLevel at which the frame lights up.
 constexpr int HighlightLevel = 2;
 
@@ -48,14 +41,6 @@ constexpr double GripGrowth = 0.5;
 
 constexpr TColor Opaque(TColor color) {
     return color | ColorAlphaMask;
-}
-
-float Approach(float amount, bool rising, TFadeTimes times) {
-    const auto factor = static_cast<float>(AnimDecayFactor(rising ? times.Rising : times.Falling));
-    float remaining = (rising ? 1 - amount : amount) * factor;
-    if (remaining <= LastStep)
-        remaining = 0;
-    return rising ? 1 - remaining : remaining;
 }
 
 void AddPolygon(IVectorEngine& engine, std::initializer_list<TPointF> corners) {
