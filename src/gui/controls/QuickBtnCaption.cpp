@@ -1,6 +1,7 @@
 // The button's caption: its place and its colour.
 
 #include "graphics/bitmap/DIB.h"
+#include "graphics/paint/OpaquePixel.h"
 #include "graphics/text/QuickText.h"
 #include "gui/controls/QuickBtn.h"
 
@@ -19,10 +20,6 @@ constexpr int HighlightWeight = 352;
 constexpr int DisabledOpacity = 100;
 constexpr int EmbossDarkAmount = 96;
 constexpr int EmbossLightAmount = 60;
-
-TPixel OpaquePixel(TColor color) {
-    return SwapRedBlue(color) | ColorAlphaMask;
-}
 
 TTextFlags CaptionFlags(TTextAlign align, TTransBtnOptions options) {
     const TTextFlags middle = options.Has(tbTextCenterGlyph)   ? tfVCenterGlyph
@@ -88,7 +85,7 @@ TTextBox TCustomQuickBtn::DrawCaption(TDIB& dib, const TTextBox& room, const TRe
     }
     const TTextBox box = CaptionBox(room, glyph, FTextAlign, FSpacing);
     const auto draw = [&, flags = CaptionFlags(FTextAlign, FOptions)](const TTextBox& at, TColor ink, int opacity) {
-        return DrawQuickText(dib, QuickFont(), Caption(), at, flags, OpaquePixel(ink), opacity);
+        return DrawQuickText(dib, QuickFont(), Caption(), at, flags, OpaquePixelOf(ink), opacity);
     };
 
     if (!LooksDisabled()) {
