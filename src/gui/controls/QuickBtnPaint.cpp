@@ -5,6 +5,8 @@
 #include "graphics/bitmap/TempDIBs.h"
 #include "graphics/frames/LegacyFrames.h"
 #include "graphics/frames/QuickBorders.h"
+#include "graphics/paint/Fills.h"
+#include "graphics/paint/OpaquePixel.h"
 #include "graphics/text/QuickFont.h"
 #include "gui/controls/QuickBtn.h"
 #include "gui/core/ControlTools.h"
@@ -35,6 +37,9 @@ void TCustomQuickBtn::PaintButton(const TRect& rect) {
     TDIB* dib = QuickCanvas().DIB;
     if (!dib)
         return;
+    // Nothing is painted beneath an opaque control, yet soft borders, round corners and glyphs leave gaps.
+    if (!Transparent())
+        FillRectAlpha(*dib, rect, OpaquePixelOf(ColorBehind(*this)), FullAlpha);
     if (FStyle == FS_Bitmap) {
         DrawGlyph(PaintLegacyBorderAndFrame(*dib, rect));
         return;
