@@ -43,7 +43,7 @@ tresult TVST3AttributeList::setString(const char* id, const wchar_t* text) {
 tresult TVST3AttributeList::getString(const char* id, wchar_t* text, std::uint32_t sizeInBytes) {
     return Get<std::wstring>(id, [=](const std::wstring& stored) {
         std::memset(text, 0, sizeInBytes);
-        std::memcpy(text, stored.data(), std::min<std::size_t>(stored.size() * sizeof(wchar_t), sizeInBytes));
+        stored.copy(text, sizeInBytes / sizeof(wchar_t));
     });
 }
 
