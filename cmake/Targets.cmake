@@ -83,15 +83,17 @@ function(add_to_group group target)
     add_dependencies(${group} ${target})
 endfunction()
 
-# add_test_program(<target> LABEL <label> [DESKTOP] [LAYERS ...] [as add_binary])
+# add_test_program(<target> LABEL <label> [DESKTOP] [ALONE] [LAYERS ...] [as add_binary])
 # Each test runs in a process of its own, beside others. DESKTOP tests show windows or use the mouse, the keyboard or
-# the clipboard, and so take turns. Several programs may share a label.
+# the clipboard, and so take turns. ALONE tests get the whole machine. Several programs may share a label.
 function(add_test_program target)
-    cmake_parse_arguments(arg "DESKTOP" "LABEL" "" ${ARGN})
+    cmake_parse_arguments(arg "DESKTOP;ALONE" "LABEL" "" ${ARGN})
     add_layered_program(${target} ${arg_UNPARSED_ARGUMENTS} LIBRARIES test_support)
     target_precompile_headers(${target} REUSE_FROM test_support)
     add_to_group(tests-${arg_LABEL} ${target})
-    if(arg_DESKTOP)
+    if(arg_ALONE)
+        set(turns RUN_SERIAL ON)
+    elseif(arg_DESKTOP)
         set(turns RESOURCE_LOCK desktop)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES

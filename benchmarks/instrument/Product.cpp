@@ -1,0 +1,74 @@
+#include "instrument/support/Product.h"
+
+#include "instrument/support/Resources.h"
+#include "runtime/Format.h"
+#include "runtime/System.h"
+#include "runtime/Text.h"
+#include "support/RoundTrip.h"
+
+namespace rb {
+namespace {
+
+void BenchmarkRender() {
+    const TInstallationCopy installation;
+    installation.UseProbeEngine();
+    TProduct product(installation.Path());
+    const auto instrument = product.Create();
+    for (const int frames : {64, 512}) {
+        std::vector<float> stereo(2 * frames);
+        Report(ToUtf8(Format(L"instrument: Render of %d frames / bare round trip", frames)),
+               MeasureAgainstRoundTrip([&] { instrument->Render(stereo); }).Median, 1.25);
+    }
+}
+
+double SecondsToStartMinimalProgram() {
+    const std::wstring eventName = GuidToString(CreateGuid());
+    const TEvent started(TResetMode::Automatic, eventName.c_str());
+    std::wstring command = Format(L"\"%s\" %s", FixturePath(L"minimal_program.exe"), eventName);
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION info{};
+    const double seconds = SecondsOf([&] {
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+            RaiseLastOSError(command);
+        started.Wait();
+    });
+    const TKernelHandle process(info.hProcess), thread(info.hThread);
+    WaitForSingleObject(process.get(), INFINITE);
+    return seconds;
+}
+
+void BenchmarkFurtherInstances(TProduct& product) {
+    constexpr int Count = 15;
+    constexpr double Megabyte = 1 << 20;
+    const std::int64_t memoryBefore = CommittedBytes();
+    std::vector<std::unique_ptr<TInstrument>> instruments(Count);
+    std::vector<double> ratios;
+    for (auto& instrument : instruments)
+        ratios.push_back(SecondsOf([&] { instrument = product.Create(); }) / SecondsToStartMinimalProgram());
+
+    Report("instrument: a further instance / start of a minimal program", Percentile(ratios, 0.5), 2);
+    Report("instrument: memory of a further instance / 1 MB", static_cast<double>(CommittedBytes() - memoryBefore) / Count / Megabyte, 8);
+}
+
+void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
+    ShowWindow(product.Host.Window(), SW_SHOW);
+    instrument.ShowEditorIn(product.Host.Window());
+    const host::TPicture picture = instrument.EditorPicture();
+    std::vector<std::uint32_t> pixels(picture.Width * picture.Height, 1), copy(pixels.size());
+    Compare(
+        "instrument: full editor repaint / copy of its pixels", 30,
+        [&] { RedrawWindow(instrument.EditorWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); },
+        [&] { std::ranges::copy(pixels, copy.begin()); });
+}
+
+} // namespace
+
+void RunBenchmarks() {
+    BenchmarkRender();
+    TProduct product;
+    const auto first = product.Create();
+    BenchmarkFurtherInstances(product);
+    BenchmarkRepaint(product, *first);
+}
+
+} // namespace rb

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runtime/Startup.h"
+
+namespace rb {
+
+TModuleList InstrumentModules();
+
+} // namespace rb
