@@ -1,5 +1,6 @@
 // The editor's controls: where they are at 96 PPI, what they are called and where they start.
 
+#include "graphics/text/QuickFont.h"
 #include "gui/controls/LineWheel.h"
 #include "gui/controls/QuickBtn.h"
 #include "gui/controls/QuickCombo.h"
@@ -30,7 +31,7 @@ constexpr const wchar_t* FXNames[] = {
 void SetUpWheel(TCustomWheel& wheel, int max) {
     wheel.SetMax(max);
     wheel.MoveSpeed = max == WheelMax ? 4096 : 2;
-    wheel.SlowMotionDiv = 4;
+    wheel.SetSlowMotionDiv(4);
     wheel.Touch.InteractiveGestures = {igZoom, igRotate, igTwoFingerTap};
 }
 
@@ -42,8 +43,8 @@ void SetUpButton(TQuickBtn& button, TTransBtnOptions options) {
     font.SetHeight(16);
     font.SetAspect(1);
     font.SetSharpness(1);
-    font.SetYSpacing(1);
-    font.SetMaxXSpacing(8);
+    font.YSpacing = 1;
+    font.MaxXSpacing = 8;
 }
 
 } // namespace
@@ -149,8 +150,8 @@ void TSynthEditorForm::BuildWheels() {
         auto& wheel = AddParamControl<TLineWheel>(row.Control);
         SetUpWheel(wheel, row.Max);
         wheel.SetOptions({wwSmoothing, wwBigLine});
-        wheel.HotSideX = 11;
-        wheel.HotSideY = 13;
+        wheel.SetHotSideX(11);
+        wheel.SetHotSideY(13);
         wheel.SetLineColor(row.Needle);
         wheel.SetLinePressedColor(PressedNeedle);
         wheel.LineThickness = 1;
@@ -206,7 +207,7 @@ void TSynthEditorForm::BuildCombos() {
         combo.SetSpacing(3);
         combo.SetTextAlign(ttaLeft);
         combo.SetFXType(FX_Color);
-        combo.SetFXWhen(FX_OnOver);
+        combo.FXWhen = FX_OnOver;
         combo.QuickFont().SetName(L"P_Small");
         combo.QuickFont().SetColor(clSilver);
         combo.SetColor(clGray);

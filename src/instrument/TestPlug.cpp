@@ -1,6 +1,5 @@
 #include "instrument/TestPlug.h"
 
-#include "catalogue/scanner/PluginScanning.h"
 #include "gui/controls/CustomSelector.h"
 #include "gui/controls/WPControlForm.h"
 #include "instrument/HostCall.h"
@@ -29,7 +28,7 @@ TTestPlug::TTestPlug(std::intptr_t tag, TTessaPlugHost& host)
     SetBridgeFolder(HostPath, L"System\\Tools\\Bridge\\");
     UpdateGains();
     CreateEditor();
-    InitPluginScanning(HostPath, 0);
+    //SCAN
     LoadEngine(ModuleFolder() + L"Riffblade_Engine.dll");
     PushAllParams();
 }
