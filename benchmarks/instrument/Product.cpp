@@ -47,7 +47,8 @@ void BenchmarkFurtherInstances(TProduct& product) {
         ratios.push_back(SecondsOf([&] { instrument = product.Create(); }) / SecondsToStartMinimalProgram());
 
     Report("instrument: a further instance / start of a minimal program", Percentile(ratios, 0.5), 2);
-    Report("instrument: memory of a further instance / 1 MB", static_cast<double>(CommittedBytes() - memoryBefore) / Count / Megabyte, 8);
+    Report("instrument: memory of a further instance / 1 MB",
+           static_cast<double>(CommittedBytes() - memoryBefore) / Count / Megabyte, 8);
 }
 
 void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {

@@ -11,7 +11,9 @@ void TAudioPluginHost::LogMessage(std::wstring_view text, bool, int, bool show) 
         FPlugin.SendLogText(text);
 }
 
-void TAudioPluginHost::LockPlugin(bool enter) { enter ? FPlugin.Host.Lock() : FPlugin.Host.Unlock(); }
+void TAudioPluginHost::LockPlugin(bool enter) {
+    enter ? FPlugin.Host.Lock() : FPlugin.Host.Unlock();
+}
 
 void TAudioPluginHost::InfoChanged(int flags, bool) {
     if (const auto engine = FEngine.Use(); engine && (flags & InfoPrograms))

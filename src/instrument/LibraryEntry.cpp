@@ -50,7 +50,8 @@ std::unique_ptr<TTestPlug> CreateInstrument(TTessaPlugHost& host, std::intptr_t 
     if (StartupFailure)
         std::rethrow_exception(StartupFailure);
     if (host.Version < OldestHostVersion) {
-        ShowHintMessageBox(Format(L"%s only runs in TL Studio 4.1.2 or newer", FromUtf8(RiffbladeInfo.LongName)), MB_ICONERROR);
+        ShowHintMessageBox(Format(L"%s only runs in TL Studio 4.1.2 or newer", FromUtf8(RiffbladeInfo.LongName)),
+                           MB_ICONERROR);
         return nullptr;
     }
     RequireSiblingLibraries();

@@ -11,7 +11,9 @@ namespace {
 constexpr float MaxData = 127;
 
 /// NaN gives 0.
-std::uint8_t DataByte(float value) { return value > 0 ? static_cast<std::uint8_t>(Round(std::min(value, MaxData))) : 0; }
+std::uint8_t DataByte(float value) {
+    return value > 0 ? static_cast<std::uint8_t>(Round(std::min(value, MaxData))) : 0;
+}
 
 } // namespace
 
@@ -25,7 +27,8 @@ std::uint32_t NoteMessage(const TTessaPlugVoiceParams& params) {
     constexpr float MiddleCInCents = 6000;
     constexpr float LoudestLevel = 20.551182F; // Ten times the level that gives full velocity.
     const double loudness = std::log(double{params.Level * 10 + 1}) / std::log(double{LoudestLevel + 1});
-    return PackMidiMessage(0, DataByte((params.Pitch + MiddleCInCents) * 0.01F), DataByte(static_cast<float>(loudness) * MaxData));
+    return PackMidiMessage(0, DataByte((params.Pitch + MiddleCInCents) * 0.01F),
+                           DataByte(static_cast<float>(loudness) * MaxData));
 }
 
 } // namespace rb

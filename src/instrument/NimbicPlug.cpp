@@ -16,22 +16,28 @@
 namespace rb {
 namespace {
 
-std::wstring FromHostText(const char* text) { return text ? FromUtf8(text) : std::wstring(); }
+std::wstring FromHostText(const char* text) {
+    return text ? FromUtf8(text) : std::wstring();
+}
 
 } // namespace
 
-std::wstring ModuleFolder() { return ExtractFilePath(ModuleFileName(ThisModule())); }
+std::wstring ModuleFolder() {
+    return ExtractFilePath(ModuleFileName(ThisModule()));
+}
 
 int SendMessageBox(TTessaPlugHost& host, std::intptr_t tag, std::wstring_view text, int flags) {
     const std::string utf8 = ToUtf8(text);
-    return static_cast<int>(host.Dispatcher(tag, HostMsgMessageBox, reinterpret_cast<std::intptr_t>(utf8.c_str()), flags));
+    return static_cast<int>(
+        host.Dispatcher(tag, HostMsgMessageBox, reinterpret_cast<std::intptr_t>(utf8.c_str()), flags));
 }
 
 TNimbicTessaPlug::TNimbicTessaPlug(std::intptr_t tag, TTessaPlugHost& host) : Host(host) {
     Tag = tag;
     SendToHost(HostMsgInit);
     const auto mainWindow = reinterpret_cast<HWND>(SendToHost(HostMsgGetMainWindow));
-    PathManager = std::make_unique<TPathManagerWrapper>(reinterpret_cast<IPathManager*>(SendToHost(HostMsgGetPathManager)));
+    PathManager =
+        std::make_unique<TPathManagerWrapper>(reinterpret_cast<IPathManager*>(SendToHost(HostMsgGetPathManager)));
     HostPath = FromHostText(reinterpret_cast<const char*>(SendToHost(HostMsgGetHostPath)));
     // Last, because the destructor that undoes it runs only once this constructor has succeeded.
     PlugHelper().AddInstance(*this, mainWindow);
@@ -93,13 +99,17 @@ bool TNimbicTessaPlug::OwnsControl(TControl& control) const {
     return EditorHandle && window && (window == EditorHandle || IsChild(EditorHandle, window));
 }
 
-void TNimbicTessaPlug::ShowHint(std::wstring_view text) { Host.OnHint(Tag, ToUtf8(text).c_str()); }
+void TNimbicTessaPlug::ShowHint(std::wstring_view text) {
+    Host.OnHint(Tag, ToUtf8(text).c_str());
+}
 
 void TNimbicTessaPlug::SendText(THostMsg id, std::wstring_view text) {
     SendToHost(id, 0, reinterpret_cast<std::intptr_t>(ToUtf8(text).c_str()));
 }
 
-void TNimbicTessaPlug::ShowHostText(std::wstring_view text) { SendText(HostMsgShowText, text); }
+void TNimbicTessaPlug::ShowHostText(std::wstring_view text) {
+    SendText(HostMsgShowText, text);
+}
 
 void TNimbicTessaPlug::SendLogText(std::wstring_view text) {
     SendText(HostMsgLogText, (Info ? FromUtf8(Info->ShortName) + L" says: " : L"").append(text));
@@ -121,7 +131,8 @@ void TNimbicTessaPlug::FillParamMenu(TMenuItem& menu, int paramIndex, int firstI
         menu.Delete(menu.Count() - 1);
 
     for (int number = 0;; ++number) {
-        const auto* entry = reinterpret_cast<TTessaPlugMenuEntry*>(SendToHost(HostMsgGetParamMenuEntry, paramIndex, number));
+        const auto* entry =
+            reinterpret_cast<TTessaPlugMenuEntry*>(SendToHost(HostMsgGetParamMenuEntry, paramIndex, number));
         if (!entry)
             return;
         auto* item = CreateComponent<TMenuItem>(&menu);

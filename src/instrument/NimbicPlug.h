@@ -50,7 +50,8 @@ public:
     /// The thread's progress callback: shows the thread's status text behind the host's progress markup.
     void ProgressHint(TObject* sender, std::int32_t position, std::uint32_t total);
 
-    /// Replaces the items of `menu` from `firstIndex` on by the host's entries for a parameter, tagged with their numbers.
+    /// Replaces the items of `menu` from `firstIndex` on by the host's entries for a parameter, tagged with their
+    /// numbers.
     void FillParamMenu(TMenuItem& menu, int paramIndex, int firstIndex, TNotifyEvent onClick);
     void SetEditorTick(bool on);
     bool OwnsControl(TControl& control) const;

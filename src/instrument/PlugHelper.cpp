@@ -23,11 +23,19 @@ void ReportProgressThrough(TNimbicTessaPlug* instance) {
 
 } // namespace
 
-TPlugHelper& PlugHelper() { return *Helper; }
-void InitPlugHelper() { Helper = std::make_unique<TPlugHelper>(); }
-void DonePlugHelper() { Helper.reset(); }
+TPlugHelper& PlugHelper() {
+    return *Helper;
+}
+void InitPlugHelper() {
+    Helper = std::make_unique<TPlugHelper>();
+}
+void DonePlugHelper() {
+    Helper.reset();
+}
 
-TPlugHelper::TPlugHelper() { Application().OnIdle = Bind<&TPlugHelper::ApplicationIdle>(this); }
+TPlugHelper::TPlugHelper() {
+    Application().OnIdle = Bind<&TPlugHelper::ApplicationIdle>(this);
+}
 
 TPlugHelper::~TPlugHelper() {
     TApplication& application = Application();

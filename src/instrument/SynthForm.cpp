@@ -7,7 +7,8 @@
 
 namespace rb {
 
-TSynthEditorForm::TSynthEditorForm(TComponent* owner, TSynthResModule& resources) : TForm(owner), FResources(resources) {
+TSynthEditorForm::TSynthEditorForm(TComponent* owner, TSynthResModule& resources)
+    : TForm(owner), FResources(resources) {
     OnCreate = Bind<&TSynthEditorForm::FormCreate>(this);
 }
 

@@ -22,11 +22,12 @@ constexpr TColor GuitarNeedle = clMaroon;
 constexpr TColor AmpNeedle = 15328218;
 constexpr TColor PressedNeedle = 33023;
 
-constexpr const wchar_t* ModeNames[] = {L"None", L"AutoChords", L"PowerChords", L"Strumming", L"Solo fixed", L"Solo dynamic"};
+constexpr const wchar_t* ModeNames[] = {L"None",      L"AutoChords", L"PowerChords",
+                                        L"Strumming", L"Solo fixed", L"Solo dynamic"};
 constexpr const wchar_t* FXNames[] = {
-    L"Dry",         L"AMP:Phaser",   L"AMP:Tremolo",    L"AMP:WahWah",  L"AMP:WahWah LFO", L"AMP:RingMod",
-    L"AMP:Fuzz Box", L"AMP:Harmonizer", L"AMP:Talkbox", L"MST:Chorus",  L"MST:Flanger",    L"MST:Phaser",
-    L"MST:Leslie",  L"MST:Tremolo",  L"MST:Dub Delay",  L"MST:Multi tap"};
+    L"Dry",          L"AMP:Phaser",     L"AMP:Tremolo",   L"AMP:WahWah",   L"AMP:WahWah LFO", L"AMP:RingMod",
+    L"AMP:Fuzz Box", L"AMP:Harmonizer", L"AMP:Talkbox",   L"MST:Chorus",   L"MST:Flanger",    L"MST:Phaser",
+    L"MST:Leslie",   L"MST:Tremolo",    L"MST:Dub Delay", L"MST:Multi tap"};
 
 void SetUpWheel(TCustomWheel& wheel, int max) {
     wheel.SetMax(max);
@@ -92,7 +93,8 @@ Control& TSynthEditorForm::AddParamControl(const TParamControl& row) {
         control->Hint = std::wstring(L"|^b^a") + row.Name;
         control->SetPopupMenu(FResources.ParamMenu);
     }
-    (std::is_same_v<Control, TQuickBtn> ? control->OnClick : control->OnChange) = Bind<&TSynthEditorForm::TimingWheelChange>(this);
+    (std::is_same_v<Control, TQuickBtn> ? control->OnClick : control->OnChange) =
+        Bind<&TSynthEditorForm::TimingWheelChange>(this);
     ParamControls[row.Param] = control;
     return *control;
 }

@@ -19,7 +19,9 @@ constexpr int FirstHostEntry = 2;
 
 TComponentPtr<TSynthResModule> Module;
 
-std::wstring InArtworkFolder(const wchar_t* fileName) { return ModuleFolder() + L"Artwork\\" + fileName; }
+std::wstring InArtworkFolder(const wchar_t* fileName) {
+    return ModuleFolder() + L"Artwork\\" + fileName;
+}
 
 /// Loads a strip at the screen's density. The image loaders' own errors do not say which file was bad.
 void LoadStrip(TDIBmp& strip, const std::wstring& path, int frames) {
@@ -39,7 +41,9 @@ TTestPlug* PluginOf(const TComponent* control) {
 
 } // namespace
 
-std::wstring ArtworkPath(TArtwork artwork) { return InArtworkFolder(ArtworkFiles[artwork]); }
+std::wstring ArtworkPath(TArtwork artwork) {
+    return InArtworkFolder(ArtworkFiles[artwork]);
+}
 
 TSynthResModule& SynthResModule() {
     if (!Module)
@@ -47,7 +51,9 @@ TSynthResModule& SynthResModule() {
     return *Module;
 }
 
-void DoneSynthResModule() { Module.reset(); }
+void DoneSynthResModule() {
+    Module.reset();
+}
 
 TSynthResModule::TSynthResModule(TComponent* owner) : TDataModule(owner) {
     OnCreate = Bind<&TSynthResModule::DataModuleCreate>(this);
@@ -83,7 +89,8 @@ void TSynthResModule::ParamMenuPopup(TObject*) {
     const TComponent* control = ParamMenu->PopupComponent;
     if (TTestPlug* plugin = PluginOf(control)) {
         ParamMenu->Items().Tag = control->Tag;
-        plugin->FillParamMenu(ParamMenu->Items(), control->Tag, FirstHostEntry, Bind<&TSynthResModule::HostEntryClick>(this));
+        plugin->FillParamMenu(ParamMenu->Items(), control->Tag, FirstHostEntry,
+                              Bind<&TSynthResModule::HostEntryClick>(this));
     }
 }
 

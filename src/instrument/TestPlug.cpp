@@ -28,7 +28,7 @@ TTestPlug::TTestPlug(std::intptr_t tag, TTessaPlugHost& host)
     SetBridgeFolder(HostPath, L"System\\Tools\\Bridge\\");
     UpdateGains();
     CreateEditor();
-    //SCAN
+    // SCAN
     LoadEngine(ModuleFolder() + L"Riffblade_Engine.dll");
     PushAllParams();
 }
@@ -39,7 +39,9 @@ TTestPlug::~TTestPlug() {
     EditorForm.reset();
 }
 
-TSynthEditorForm& TTestPlug::Editor() const { return static_cast<TSynthEditorForm&>(*EditorForm); }
+TSynthEditorForm& TTestPlug::Editor() const {
+    return static_cast<TSynthEditorForm&>(*EditorForm);
+}
 
 void TTestPlug::CreateEditor() {
     EditorForm = MakeComponent<TSynthEditorForm>(SynthResModule());

@@ -48,7 +48,9 @@ public:
     TVoiceHandle TriggerVoice(const TTessaPlugVoiceParams* params, std::intptr_t voiceTag) noexcept override;
     void ReleaseVoice(TVoiceHandle voice) noexcept override;
     void KillVoice(TVoiceHandle voice) noexcept override;
-    std::int32_t ProcessVoiceEvent(TVoiceHandle, std::int32_t, std::int32_t, std::int32_t) noexcept override { return 0; }
+    std::int32_t ProcessVoiceEvent(TVoiceHandle, std::int32_t, std::int32_t, std::int32_t) noexcept override {
+        return 0;
+    }
     void EditorTick() override;
 
     bool HasEngine() const { return FEngine.Loaded(); }

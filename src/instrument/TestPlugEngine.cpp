@@ -40,7 +40,8 @@ void TTestPlug::LoadEngine(const std::wstring& path) {
 
 std::unique_ptr<TBridgedPlugin> TTestPlug::CreateEngine(const TPluginLoadInfo& loadInfo) {
     const TPluginAudioSettings settings{.SampleRate = Renderer.SampleRate(), .BlockSize = FBlockSize, .Tempo = FTempo};
-    return std::make_unique<TBridgedPlugin>(&FEngineHost, &loadInfo, settings, Bind<&TTestPlug::EngineLostCallback>(this));
+    return std::make_unique<TBridgedPlugin>(&FEngineHost, &loadInfo, settings,
+                                            Bind<&TTestPlug::EngineLostCallback>(this));
 }
 
 bool TTestPlug::AcceptEngine(std::unique_ptr<TBridgedPlugin> engine) {

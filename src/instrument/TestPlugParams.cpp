@@ -16,7 +16,9 @@ constexpr std::int32_t StateVersion = 1;
 constexpr std::int32_t VersionWithoutModCoarse = 0;
 
 static_assert(ParamCount <= 32, "a pending move is one bit of 32");
-constexpr std::uint32_t BitOf(int param) { return 1U << param; }
+constexpr std::uint32_t BitOf(int param) {
+    return 1U << param;
+}
 
 /// Answers how many whole values the stream still had.
 std::size_t ReadValues(IStream& stream, std::span<std::int32_t> values) {

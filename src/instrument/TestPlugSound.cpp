@@ -15,7 +15,8 @@ void TTestPlug::Render(float* buffer, std::int32_t& length) noexcept {
     if (!engine || !engine->Active)
         return;
     try {
-        const TAudioBuffers channels = engine->Caps & CapsProcess ? FOutputs.Prepare(length, Host.Scratch) : TAudioBuffers();
+        const TAudioBuffers channels =
+            engine->Caps & CapsProcess ? FOutputs.Prepare(length, Host.Scratch) : TAudioBuffers();
         engine->Process({}, channels, length);
         MixOutputsToStereo(channels, buffer, length, FLeftGain, FRightGain);
     } catch (...) {

@@ -61,7 +61,8 @@ private:
                 FVoices.push_back(FInstrument.TriggerVoice(static_cast<float>(36 + FDice.Below(40))));
             ReleaseVoicesDownTo(FDice.Below(12));
             FInstrument.ProcessEvent(TInstrument::Pitch, FDice.Below(400) - 200);
-            FInstrument.ProcessParam(FDice.Below(29), FDice.Below(65537), TInstrument::Set | TInstrument::UpdateControl | TInstrument::Scaled);
+            FInstrument.ProcessParam(FDice.Below(29), FDice.Below(65537),
+                                     TInstrument::Set | TInstrument::UpdateControl | TInstrument::Scaled);
             Loudest = std::max(Loudest.load(), Peak(RenderLeft(FInstrument, 1 + FDice.Below(600))));
             ++Blocks;
         }
@@ -131,7 +132,9 @@ void Promptly(const char* what, Call call) {
 
 TKernelHandle NewestBridge(const std::vector<TKernelHandle>& older) {
     for (TKernelHandle& bridge : BridgeProcesses()) {
-        const auto same = [&](const TKernelHandle& old) { return GetProcessId(old.get()) == GetProcessId(bridge.get()); };
+        const auto same = [&](const TKernelHandle& old) {
+            return GetProcessId(old.get()) == GetProcessId(bridge.get());
+        };
         if (std::ranges::none_of(older, same))
             return std::move(bridge);
     }

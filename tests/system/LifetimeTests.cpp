@@ -69,7 +69,8 @@ TEST(Lifetime, NoBridgeOutlivesAKilledHost) {
     std::wstring command = L'"' + StagePath(L"TLHost.exe") + L"\" --editor";
     STARTUPINFOW startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
     const TKernelHandle host(started.hProcess), thread(started.hThread);
 
     EXPECT_TRUE(PumpUntil([] { return IsWindowVisible(FindWindowW(nullptr, L"TL Riffblade")); }));

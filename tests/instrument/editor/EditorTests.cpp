@@ -15,7 +15,9 @@ constexpr TColor Amber = RGB(0xFF, 0xA3, 0x38);
 constexpr TPoint LastStringCellGround{54, 163};
 
 TEST_F(Editor, ADragTellsTheHostBeforeTheEngine) {
-    Host().OnParamChanged = [&](int index, int value) { EXPECT_LT(Board->Params[index], static_cast<float>(value) / 65535); };
+    Host().OnParamChanged = [&](int index, int value) {
+        EXPECT_LT(Board->Params[index], static_cast<float>(value) / 65535);
+    };
     DragMouse(OnScreen(ToneWheel), OnScreen(ToneWheel) - TPoint{0, 40});
 
     ASSERT_FALSE(Host().ParamChanges.empty());

@@ -15,7 +15,8 @@ TEST(Loading, TheLibraryExportsOneNameAndCanBeLoadedAgain) {
         {
             TProduct product;
             const auto* image = reinterpret_cast<const std::uint8_t*>(product.Library.Handle());
-            const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
+            const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+                image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
             const DWORD exports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress;
             EXPECT_EQ(reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(image + exports)->NumberOfFunctions, 1u);
 
@@ -49,7 +50,8 @@ TEST(Loading, ADamagedInstallationIsNamedOnceAndCanBeRepaired) {
 
         const auto messages = std::exchange(product.Host.MessageBoxes, {});
         ASSERT_EQ(messages.size(), 1u) << file;
-        EXPECT_TRUE(messages[0].starts_with(L"Error|") && messages[0].find(mention) != std::wstring::npos) << messages[0];
+        EXPECT_TRUE(messages[0].starts_with(L"Error|") && messages[0].find(mention) != std::wstring::npos)
+            << messages[0];
     }
     EXPECT_NO_THROW(product.Create());
 }

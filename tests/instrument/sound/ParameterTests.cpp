@@ -12,12 +12,35 @@ constexpr struct {
     int Default;
     int Max = 65535;
 } Params[] = {
-    {L"String", 3, 6}, {L"Coils", 1, 2}, {L"Pickup position", 17695}, {L"Tone", 30147}, {L"Slap Level", 0},
-    {L"Fret Level", 65535}, {L"Harmonic", 9175}, {L"Damp", 0}, {L"Velocity VScale", 655}, {L"Velocity DScale", 0},
-    {nullptr, 0}, {nullptr, 0}, {L"Amp Type", 1, 3}, {L"Drive", 32768}, {L"Presence", 32768}, {L"Feedback", 0},
-    {L"EQ Low", 36700}, {L"EQ Mid", 30147}, {L"EQ High", 26870}, {L"Cabinet Type", 2, 3}, {L"FX", 14, 15},
-    {L"FX Parameter 1", 7864}, {L"FX Parameter 2", 27525}, {nullptr, 0}, {L"Aid", 2, 5}, {L"Timing", 0},
-    {L"Latch", 0, 1}, {L"Glissando source", 0, 1}, {L"Pitchbend 2", 0, 127},
+    {L"String", 3, 6},
+    {L"Coils", 1, 2},
+    {L"Pickup position", 17695},
+    {L"Tone", 30147},
+    {L"Slap Level", 0},
+    {L"Fret Level", 65535},
+    {L"Harmonic", 9175},
+    {L"Damp", 0},
+    {L"Velocity VScale", 655},
+    {L"Velocity DScale", 0},
+    {nullptr, 0},
+    {nullptr, 0},
+    {L"Amp Type", 1, 3},
+    {L"Drive", 32768},
+    {L"Presence", 32768},
+    {L"Feedback", 0},
+    {L"EQ Low", 36700},
+    {L"EQ Mid", 30147},
+    {L"EQ High", 26870},
+    {L"Cabinet Type", 2, 3},
+    {L"FX", 14, 15},
+    {L"FX Parameter 1", 7864},
+    {L"FX Parameter 2", 27525},
+    {nullptr, 0},
+    {L"Aid", 2, 5},
+    {L"Timing", 0},
+    {L"Latch", 0, 1},
+    {L"Glissando source", 0, 1},
+    {L"Pitchbend 2", 0, 127},
 };
 constexpr int Tone = 3;
 constexpr int ModCoarse = 28;
@@ -54,7 +77,8 @@ TEST(InstrumentParameters, HaveTheirNamesDefaultsAndRanges) {
     ASSERT_EQ(instrument->ParamCount(), std::ssize(Params));
     for (int i = 0; i < instrument->ParamCount(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(instrument->Name(TInstrument::ParamNames, i), Params[i].Name ? std::wstring(L"^b^a") + Params[i].Name : L"");
+        EXPECT_EQ(instrument->Name(TInstrument::ParamNames, i),
+                  Params[i].Name ? std::wstring(L"^b^a") + Params[i].Name : L"");
         EXPECT_EQ(instrument->Param(i), Params[i].Default);
         EXPECT_EQ(instrument->ProcessParam(i, 65536, TInstrument::Scaled), Params[i].Max);
     }

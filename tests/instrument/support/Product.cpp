@@ -45,7 +45,8 @@ std::unique_ptr<TInstrument> TProduct::Create(std::intptr_t tag) {
 
 TInstallationCopy::TInstallationCopy(const std::wstring& folderName) : FRoot(FFolder.Path(folderName + L'\\')) {
     CopyTree(StagePath(L""), FRoot);
-    TRegistryKey::Create(HKEY_CURRENT_USER, L"Software\\Korvell\\Shared\\Paths").WriteString(L"Shared DLLs", Path(L"Shared\\"));
+    TRegistryKey::Create(HKEY_CURRENT_USER, L"Software\\Korvell\\Shared\\Paths")
+        .WriteString(L"Shared DLLs", Path(L"Shared\\"));
 }
 
 void TInstallationCopy::UseProbeEngine() const {
@@ -54,12 +55,15 @@ void TInstallationCopy::UseProbeEngine() const {
 
 TProbeBoard::TProbeBoard() {
     const std::wstring name = GuidToString(CreateGuid());
-    FMapping.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(probe_engine::TBoard), name.c_str()));
+    FMapping.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(probe_engine::TBoard),
+                                      name.c_str()));
     FView.reset(new (MapViewOfFile(FMapping.get(), FILE_MAP_WRITE, 0, 0, 0)) probe_engine::TBoard);
     SetEnvironmentVariableW(probe_engine::BoardVariable, name.c_str());
 }
 
-TProbeBoard::~TProbeBoard() { SetEnvironmentVariableW(probe_engine::BoardVariable, nullptr); }
+TProbeBoard::~TProbeBoard() {
+    SetEnvironmentVariableW(probe_engine::BoardVariable, nullptr);
+}
 
 std::vector<std::uint32_t> TProbeBoard::TakeMidi() const {
     probe_engine::TBoard& board = *operator->();
@@ -76,7 +80,8 @@ TMessageBoxCloser::TMessageBoxCloser() {
         return TRUE;
     };
     FTexts.clear();
-    FTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CloseIfBox, 0); });
+    FTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM,
+                      [](HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CloseIfBox, 0); });
 }
 
 std::vector<float> RenderLeft(TInstrument& instrument, int frames, int blockFrames) {

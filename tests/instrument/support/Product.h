@@ -35,7 +35,9 @@ public:
 private:
     std::intptr_t Dispatch(std::intptr_t tag, std::int32_t id, std::intptr_t index, std::intptr_t value) override;
     void ParamChanged(std::intptr_t tag, int index, int value) override;
-    void ParamMenuClicked(std::intptr_t tag, int index, int entry) override { MenuClicks.push_back({tag, index, entry}); }
+    void ParamMenuClicked(std::intptr_t tag, int index, int entry) override {
+        MenuClicks.push_back({tag, index, entry});
+    }
     void VoiceReleased(std::intptr_t voiceTag) override;
     void HintShown(std::intptr_t tag, const std::wstring& text) override { Hints.emplace_back(tag, text); }
     void MessageShown(const std::wstring& text) override { MessageBoxes.push_back(text); }

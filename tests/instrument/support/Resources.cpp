@@ -50,7 +50,8 @@ std::int64_t HeapBytes() {
 std::int64_t CommittedBytes() {
     std::int64_t bytes = 0;
     MEMORY_BASIC_INFORMATION region;
-    for (const std::byte* address = nullptr; VirtualQuery(address, &region, sizeof region); address += region.RegionSize)
+    for (const std::byte* address = nullptr; VirtualQuery(address, &region, sizeof region);
+         address += region.RegionSize)
         bytes += region.State == MEM_COMMIT ? static_cast<std::int64_t>(region.RegionSize) : 0;
     return bytes;
 }
