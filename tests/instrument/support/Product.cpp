@@ -22,7 +22,10 @@ void CopyTree(const std::wstring& from, const std::wstring& to) {
 } // namespace
 
 std::intptr_t TTestWorkstation::Dispatch(std::intptr_t tag, std::int32_t id, std::intptr_t index, std::intptr_t value) {
+    constexpr std::int32_t AppIdle = 59;
     MessageIds.push_back(id);
+    if (id == AppIdle && OnPluginIdle)
+        OnPluginIdle();
     return THost::Dispatch(tag, id, index, value);
 }
 
@@ -30,6 +33,12 @@ void TTestWorkstation::ParamChanged(std::intptr_t tag, int index, int value) {
     ParamChanges.push_back({tag, index, value});
     if (OnParamChanged)
         OnParamChanged(index, value);
+}
+
+void TTestWorkstation::ParamMenuClicked(std::intptr_t tag, int index, int entry) {
+    MenuClicks.push_back({tag, index, entry});
+    if (OnMenuClicked)
+        OnMenuClicked();
 }
 
 void TTestWorkstation::VoiceReleased(std::intptr_t voiceTag) {

@@ -31,13 +31,14 @@ public:
     std::vector<std::pair<std::intptr_t, std::wstring>> Hints;
     std::function<void(int index, int value)> OnParamChanged;
     std::function<void(std::intptr_t voiceTag)> OnVoiceReleased;
+    std::function<void()> OnMenuClicked;
+    /// A plugin that runs a message loop of its own has found the queue empty.
+    std::function<void()> OnPluginIdle;
 
 private:
     std::intptr_t Dispatch(std::intptr_t tag, std::int32_t id, std::intptr_t index, std::intptr_t value) override;
     void ParamChanged(std::intptr_t tag, int index, int value) override;
-    void ParamMenuClicked(std::intptr_t tag, int index, int entry) override {
-        MenuClicks.push_back({tag, index, entry});
-    }
+    void ParamMenuClicked(std::intptr_t tag, int index, int entry) override;
     void VoiceReleased(std::intptr_t voiceTag) override;
     void HintShown(std::intptr_t tag, const std::wstring& text) override { Hints.emplace_back(tag, text); }
     void MessageShown(const std::wstring& text) override { MessageBoxes.push_back(text); }
