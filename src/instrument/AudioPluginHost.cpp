@@ -15,7 +15,7 @@ void TAudioPluginHost::LockPlugin(bool enter) {
     enter ? FPlugin.Host.Lock() : FPlugin.Host.Unlock();
 }
 
-void TAudioPluginHost::InfoChanged(int flags, bool) {
+void TAudioPluginHost::InfoChanged(int flags, bool, std::int32_t) {
     if (const auto engine = FEngine.Use(); engine && (flags & InfoPrograms))
         FPlugin.SendToHost(HostMsgProgramCount, 0, engine->ProgramCount);
 }

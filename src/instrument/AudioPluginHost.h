@@ -15,7 +15,7 @@ public:
     std::int32_t ConvertTime(TTimeConversion, std::int32_t value) override { return value; }
     void LogMessage(std::wstring_view text, bool verbose, int step, bool show) override;
     void LockPlugin(bool enter) override;
-    void InfoChanged(int flags, bool reread) override;
+    void InfoChanged(int flags, bool reread, std::int32_t detail) override;
     int ShowMessageBox(std::wstring_view text, int flags) override;
 
 private:

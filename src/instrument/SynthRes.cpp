@@ -23,11 +23,13 @@ std::wstring InArtworkFolder(const wchar_t* fileName) {
     return ModuleFolder() + L"Artwork\\" + fileName;
 }
 
-/// Loads a strip at the screen's density. The image loaders' own errors do not say which file was bad.
+/// Loads a strip at the screen's density. Of the loaders' errors, only that of opening names the file.
 void LoadStrip(TDIBmp& strip, const std::wstring& path, int frames) {
     try {
         strip.LoadFromFileFrames(path, frames);
-    } catch (const EInvalidGraphic& error) {
+    } catch (const EFOpenError&) {
+        throw;
+    } catch (const Exception& error) {
         throw EInvalidGraphic(Format(L"Cannot load \"%s\". %s", path, error.Message()));
     }
     strip.ScaleToScreen(0);

@@ -5,6 +5,7 @@
 #include "runtime/Text.h"
 
 #include <tlhelp32.h>
+#include <utility>
 
 namespace rb {
 namespace {
