@@ -53,7 +53,7 @@ void TQuickScroller::SetOrientation(TTrackBarOrientation orientation) {
 void TQuickScroller::SetStyle(TQuickScrollerStyle style) {
     FStyle = style;
     SetTransparent(!IsOpaqueScrollerStyle(style));
-    Invalidate();
+    ApplyPartStyles();
 }
 
 void TQuickScroller::SetBtnStyle(TBtnFrameStyle style) {
@@ -77,11 +77,12 @@ void TQuickScroller::UpdateWindowStyles() {
 }
 
 void TQuickScroller::ChangeScale(int m, int d) {
-    TQuickBorderedControl::ChangeScale(m, d);
     if (m == d)
         return;
+    // First, since the layout at the new size may change the arrows.
     const int line = Metrics().LineWidth;
     const int arrowsWidth = MulDivInt(FArrowsWidth - line, m, d) + line;
+    TQuickBorderedControl::ChangeScale(m, d);
     SetArrowsWidth(arrowsWidth);
     if (FOptions.Has(nbArrowsOnly))
         SetWidth(2 * arrowsWidth - line);

@@ -163,18 +163,10 @@ void TCustomVectorPanel::UpdateColors() {
 }
 
 void TCustomVectorPanel::ScaleLengths(int m, int d) {
-    if (FScrollOptions.Has(sbScrollChildren)) {
-        SetHPos(0);
-        SetVPos(0);
-        StopSmoothing();
-    }
     SetScrollerSizes(MulDivInt(HScrollerSize(), m, d), MulDivInt(VScrollerSize(), m, d));
-    for (const TTrackBarOrientation axis : {trHorizontal, trVertical}) {
-        if (const TAxis old = FAxes[axis]; old.Max >= 0) {
-            SetScrollerMax(axis, MulDivInt(old.Max, m, d));
-            ScrollTo(axis, MulDivInt(old.Pos, m, d), {});
-        }
-    }
+    for (const TTrackBarOrientation axis : {trHorizontal, trVertical})
+        if (FAxes[axis].Max >= 0)
+            SetScrollerMax(axis, MulDivInt(FAxes[axis].Max, m, d));
     for (int* length : {&FTextLeft, &FCaptionHeight, &FExpandedHeight})
         *length = MulDivInt(*length, m, d);
 }
@@ -182,6 +174,12 @@ void TCustomVectorPanel::ScaleLengths(int m, int d) {
 void TCustomVectorPanel::ChangeScale(int m, int d) {
     if (m == d)
         return;
+    if (FScrollOptions.Has(sbScrollChildren)) {
+        SetHPos(0);
+        SetVPos(0);
+        StopSmoothing();
+    }
+    const TPoint position{MulDivInt(HPos(), m, d), MulDivInt(VPos(), m, d)};
     ScaleLengths(m, d);
     TExtraQuickCustomControl::ChangeScale(m, d);
     UpdateOuterWidth();
@@ -190,6 +188,9 @@ void TCustomVectorPanel::ChangeScale(int m, int d) {
     UpdateCaptionRect();
     if (FCollapseLevel > 0)
         ApplyCollapseLevel(FCollapseLevel);
+    // Only now do the ranges have room for it.
+    ScrollTo(trHorizontal, position.X, {});
+    ScrollTo(trVertical, position.Y, {});
 }
 
 void TCustomVectorPanel::FocusChanged() {

@@ -7,6 +7,7 @@ namespace rb {
 namespace {
 
 constexpr TColor Slate = 0x8A7F70;
+constexpr TColor White = 0xFFFFFF;
 
 struct TLook {
     const wchar_t* Name;
@@ -32,7 +33,7 @@ TQuickScroller& AddScroller(TGalleryPage& page, std::wstring_view caption, const
                             TSize size = {170, 19}) {
     auto& scroller = page.Add<TQuickScroller>(caption, size.Width, size.Height);
     scroller.QuickFont().SetName(L"P_Normal");
-    scroller.SetColor(Slate);
+    scroller.SetColor(look.Track == ssSimpleTransparent ? White : Slate);
     scroller.SetOrientation(size.Height > size.Width ? trVertical : trHorizontal);
     scroller.SetOptions(options + TNumBarOptions{nbSlideKnob});
     scroller.SetBtnStyle(look.Parts);

@@ -1,8 +1,8 @@
-#include "../values/ValueTest.h"
 #include "ScrollerTest.h"
 #include "gui/core/EndlessDrag.h"
 #include "gui/core/GlyphCursors.h"
 #include "gui/core/QuickTimer.h"
+#include "support/HeldKey.h"
 #include "windowing/Menu.h"
 
 namespace rb {

@@ -4,29 +4,10 @@
 #include "graphics/paint/Fills.h"
 #include "graphics/paint/OpaquePixel.h"
 #include "gui/controls/CustomSelector.h"
-#include "support/RealInput.h"
+#include "support/HeldKey.h"
 #include "support/ShownPanel.h"
 
 namespace rb {
-
-/// Keeps a key down while it lives; 0 is no key. Put the mouse in its place first: once the pointer has moved, Wine
-/// takes over the modifier keys of the display, which has none down.
-class [[nodiscard]] THeldKey {
-public:
-    explicit THeldKey(WORD key) : FKey(key) {
-        if (FKey)
-            PressKey(FKey);
-    }
-    THeldKey(const THeldKey&) = delete;
-    THeldKey& operator=(const THeldKey&) = delete;
-    ~THeldKey() {
-        if (FKey)
-            ReleaseKey(FKey);
-    }
-
-private:
-    WORD FKey;
-};
 
 /// A panel whose value controls report to the test.
 class TValueTest : public TShownPanelTest {

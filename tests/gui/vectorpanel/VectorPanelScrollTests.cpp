@@ -1,5 +1,5 @@
-#include "../values/ValueTest.h"
 #include "VectorPanelTest.h"
+#include "support/HeldKey.h"
 #include "support/ManualFlickClock.h"
 
 namespace rb {
