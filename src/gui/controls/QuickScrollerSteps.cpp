@@ -4,6 +4,8 @@
 #include "gui/controls/QuickScrollerParts.h"
 #include "gui/core/QuickTimer.h"
 
+#include <algorithm>
+
 namespace rb {
 namespace {
 
