@@ -35,11 +35,12 @@ constexpr TTextFlags Centered = tfCenter | tfVCenter;
 std::optional<int> GutterGlyphKind(const TMenuItem& item) {
     if (MenuItemFlagsOf(item).Has(qmfDraggable))
         return DragHandle;
-    if (item.ImageIndex >= 0)
+    const int code = GutterGlyphOf(item);
+    if (item.ImageIndex >= 0 && code != NoMenuGlyph)
         return GlyphByCode;
     if (item.Checked() || item.AutoCheck)
         return item.RadioItem ? RadioRing : CheckMark;
-    if (const int code = GutterGlyphOf(item); code != NoMenuGlyph)
+    if (code != NoMenuGlyph)
         return std::min<int>(code, GlyphByCode);
     return std::nullopt;
 }
