@@ -83,8 +83,7 @@ void TQuickPopupMenu::WaitIdle() {
 }
 
 void TQuickPopupMenu::RouteMessage(MSG& message) {
-    const UINT kind = message.message;
-    if (kind == WM_QUIT) {
+    if (message.message == WM_QUIT) {
         // It is meant for the host's loop.
         PostQuitMessage(static_cast<int>(message.wParam));
         return CloseWindow(nullptr);
@@ -94,6 +93,7 @@ void TQuickPopupMenu::RouteMessage(MSG& message) {
     if (handled)
         return;
 
+    const UINT kind = message.message;
     if (kind == WM_CLOSE || IsFramePress(kind))
         CloseWindow(nullptr);
     if (FTracking && kind == WM_HELP)

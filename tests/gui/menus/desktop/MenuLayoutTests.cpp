@@ -11,6 +11,9 @@ class MenuLayout : public TMenuTest {
 protected:
     static constexpr TRect WorkArea{100, 100, 600, 400};
 
+    /// A menu that opened under the mouse would highlight the item there.
+    MenuLayout() { MoveMouse({700, 500}); }
+
     /// Where the first level appears.
     TRect BoundsAt(TPoint point) {
         TRect bounds;
