@@ -7,7 +7,9 @@
 #include "graphics/text/QuickText.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace rb {
 namespace {
