@@ -1,5 +1,6 @@
 #include "instrument/TestPlug.h"
 
+#include "catalogue/scanner/PluginScanning.h"
 #include "gui/controls/CustomSelector.h"
 #include "gui/controls/WPControlForm.h"
 #include "instrument/HostCall.h"
@@ -28,6 +29,7 @@ TTestPlug::TTestPlug(std::intptr_t tag, TTessaPlugHost& host)
     SetBridgeFolder(HostPath, L"System\\Tools\\Bridge\\");
     UpdateGains();
     CreateEditor();
+    InitPluginScanning(HostPath, false);
     // SCAN
     LoadEngine(ModuleFolder() + L"Riffblade_Engine.dll");
     PushAllParams();
