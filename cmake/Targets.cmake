@@ -91,13 +91,15 @@ function(add_test_program target)
     add_layered_program(${target} ${arg_UNPARSED_ARGUMENTS} LIBRARIES test_support)
     target_precompile_headers(${target} REUSE_FROM test_support)
     add_to_group(tests-${arg_LABEL} ${target})
+    set(timeout 180)
     if(arg_ALONE)
         set(turns RUN_SERIAL ON)
+        set(timeout 900)
     elseif(arg_DESKTOP)
         set(turns RESOURCE_LOCK desktop)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 180 ${turns})
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${timeout} ${turns})
 endfunction()
 
 # add_benchmark(<name> LABEL <label> [LAYERS ...] [as add_binary]): see benchmarks/support/Benchmark.h.

@@ -73,7 +73,7 @@ stop_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w
     if [ -n "${display_process:-}" ]; then
-        kill "$display_process"
+        kill "$display_process" 2>/dev/null || true
         wait "$display_process" || true
     fi
 }

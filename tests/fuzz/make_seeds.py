@@ -30,6 +30,13 @@ def vst_preset():
     return header + b"statectl" + b"List" + pack("<i4sqq4sqq", 2, b"Comp", 48, 5, b"Cont", 53, 3)
 
 
+def description(version):
+    fields = {"name": "Zither", "filename": "%TLPath%a.dll", "plugclass": 4, "type": 1, "bitsize": 64, "magic": 77}
+    fields |= {"guid": "{01234567-89AB-CDEF-0123-456789ABCDEF}", "date": 1 << 62, "size": 9, "scanflags": 1}
+    lines = [f"fileversion={version}", "ps_name=Zither", "ps_files=1"]
+    return "\r\n".join(lines + [f"ps_file_{key}_0={value}" for key, value in fields.items()])
+
+
 program = fxb(b"FxCk", 2, b"Name".ljust(28, b"\0") + pack(">ff", 0.5, 1))
 chunk = pack(">i", 5) + b"chunk"
 
@@ -48,7 +55,10 @@ seeds = {
         fxb(b"FBCh", 1, bytes(128) + chunk),
     ],
     "Vst2State": [b"\1" + pack("<i", version) + pack("<i", 1) * 4 + bytes(64) for version in range(-10, 3)],
+    "Vst3State": [pack("<iiqB", 1, 1, 1, 1) + pack("<iq2s", 3, 2, b"ab") + pack("<iqiq2s", 0, 14, 2, 2, b"cd")],
     "VstPreset": [vst_preset()],
+    "Description": [description(2).encode(coding) for coding in ("cp1252", "utf-8-sig", "utf-16")]
+    + [description(1).replace("ps_file_", "").replace("_0", "").encode()],
 }
 
 for name, files in seeds.items():
