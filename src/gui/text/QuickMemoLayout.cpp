@@ -3,6 +3,7 @@
 
 #include "graphics/text/QuickFont.h"
 #include "gui/text/QuickMemo.h"
+#include "foundation/Numbers.h"
 #include "foundation/Rects.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -294,6 +295,12 @@ void TQuickCustomMemo::UpdateScrollers() {
         return;
     UpdateLineMetrics();
     Reformat();
+}
+
+void TQuickCustomMemo::ChangeScale(int m, int d) {
+    LeftMargin = MulDivInt(LeftMargin, m, d);
+    TopMargin = MulDivInt(TopMargin, m, d);
+    TVectorPanel::ChangeScale(m, d);
 }
 
 void TQuickCustomMemo::Zoom(int amount, TPoint anchor) {
