@@ -8,8 +8,8 @@ namespace {
 
 /// Paragraphs of a few dozen words, as a long set of notes would have.
 std::wstring NotesOf(std::size_t length) {
-    constexpr std::wstring_view Words[] = {L"strings ", L"ring ", L"on ", L"while ", L"the ", L"pick ", L"attack ",
-                                           L"softens; "};
+    constexpr std::wstring_view Words[] = {L"strings ", L"ring ", L"on ",     L"while ",
+                                           L"the ",     L"pick ", L"attack ", L"softens; "};
     std::wstring text;
     for (std::size_t word = 0; text.size() < length; ++word)
         text += (word % 40 == 39) ? std::wstring_view(L"\r") : Words[word % std::size(Words)];
@@ -21,8 +21,8 @@ std::wstring NotesOf(std::size_t length) {
 
 void RunBenchmarks() {
     // The editor lays out only once it has a window.
-    const TWindowHandle host(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
-                                             nullptr, nullptr));
+    const TWindowHandle host(
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr));
     auto memo = MakeComponent<TQuickCustomMemo>();
     memo->SetBounds(0, 0, 400, 300);
     memo->SetOptions({qmWordBreak});

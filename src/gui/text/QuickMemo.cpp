@@ -14,8 +14,8 @@ namespace {
 
 /// How much of the selection colour the focus ring takes, in 256ths; the rest is the background.
 constexpr int FocusRingSelShare = 160;
-constexpr TQuickMemoOptions LayoutOptions{qmSingleLine, qmWordBreak, qmCharBreak, qmFillWidth, qmAutoYOffset,
-                                          qmPassword,   qmNumerical};
+constexpr TQuickMemoOptions LayoutOptions{qmSingleLine,  qmWordBreak, qmCharBreak, qmFillWidth,
+                                          qmAutoYOffset, qmPassword,  qmNumerical};
 
 wchar_t ThePasswordChar = L'*';
 

@@ -1,10 +1,10 @@
 // The text editor's layout: text flags, line metrics, the character positions, the block cache, the caret's place and
 // zooming.
 
-#include "graphics/text/QuickFont.h"
-#include "gui/text/QuickMemo.h"
 #include "foundation/Numbers.h"
 #include "foundation/Rects.h"
+#include "graphics/text/QuickFont.h"
+#include "gui/text/QuickMemo.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
@@ -264,8 +264,7 @@ TRect TQuickCustomMemo::CaretRect() const {
     if (FCaretXY.X == NoCaret)
         return {};
     const int top = Round(FCaretXY.Y);
-    TRect rect{Round(FCaretXY.X - AlmostHalfF), top, Round(FCaretXY.X + FCaretWidth + AlmostHalfF),
-                     top + FLineHeight};
+    TRect rect{Round(FCaretXY.X - AlmostHalfF), top, Round(FCaretXY.X + FCaretWidth + AlmostHalfF), top + FLineHeight};
     OffsetRectBy(rect, -HPos(), -VPos());
     return rect;
 }

@@ -46,9 +46,9 @@ TEST_F(MemoEdit, AWordMoveGoesItsOwnWayFromWordStartsAndLineEnds) {
         std::wstring_view Text;
         int Index, Direction, Expected;
     } cases[] = {
-        {L"abc def", 0, +1, 4},   {L"abc def", 7, -1, 4},   {L"abc def", 5, -1, 4},    {L"abc def", 4, -1, 0},
-        {L"abc\rdef", 3, +1, 4},  {L"abc\rdef", 4, -1, 0},  {L"ab\r  cd", 4, +1, 5},   {L"abc\r\rdef", 4, +1, 5},
-        {L"abc  ", 4, +1, 5},     {L"\u00C9t\u00E9 x", 0, +1, 4}, {L"a.b", 0, +1, 2}, {L"", 0, -1, 0},
+        {L"abc def", 0, +1, 4},  {L"abc def", 7, -1, 4},         {L"abc def", 5, -1, 4},  {L"abc def", 4, -1, 0},
+        {L"abc\rdef", 3, +1, 4}, {L"abc\rdef", 4, -1, 0},        {L"ab\r  cd", 4, +1, 5}, {L"abc\r\rdef", 4, +1, 5},
+        {L"abc  ", 4, +1, 5},    {L"\u00C9t\u00E9 x", 0, +1, 4}, {L"a.b", 0, +1, 2},      {L"", 0, -1, 0},
     };
     for (const auto& row : cases) {
         const int moved = TQuickCustomMemo::MoveToWordBoundary(row.Text, row.Index, row.Direction, false);
@@ -193,6 +193,34 @@ TEST_F(MemoEdit, TheMouseSelectsCharactersWordsAndParagraphs) {
     EXPECT_EQ(Memo.SelectedText(), L"second line");
     DragMouse(ScreenPointOf(Memo, 2), ScreenPointOf(Memo, 9));
     EXPECT_EQ(Memo.SelectedText(), L"c def\rs");
+}
+
+TEST_F(MemoEdit, TheContextMenuOffersWhatTheModeAllows) {
+    const auto shown = [](TQuickCustomMemo& editor) {
+        TQuickPopupMenu& menu = *editor.GetContextMenu();
+        menu.DoPopup(nullptr);
+        std::string visible;
+        for (const TMenuItem* item : menu.Items().Items())
+            if (item->Visible && !item->IsLine())
+                visible +=
+                    ToUtf8(item->Caption) + (item->Enabled ? "" : "(off)") + (item->Checked() ? "(on)" : "") + "; ";
+        return visible;
+    };
+    Clipboard().SetAsText(L"x");
+    Memo.SetText(L"abc");
+    Memo.SetSelection(0, 2);
+    EXPECT_EQ(shown(Memo),
+              "Undo(off); Cut; Copy; Paste; Clear; Select all; Character map; Edit(on); Zoom in; Zoom out; ");
+    EXPECT_EQ(shown(Edit), "Undo(off); Cut(off); Copy(off); Paste; Clear(off); Select all; Character map; ");
+    Memo.SetAccessMode(qmReadOnly);
+    EXPECT_EQ(shown(Memo), "Undo(off); Cut(off); Copy; Paste(off); Clear(off); Select all; Zoom in; Zoom out; ");
+    Memo.SetAccessMode(qmViewOnly);
+    EXPECT_EQ(Memo.GetPopupMenu(), nullptr);
+
+    Edit.SetText(L"all of it");
+    Edit.SetFocus();
+    TypeKey('A', {ssCtrl});
+    EXPECT_EQ(Edit.SelectedText(), L"all of it");
 }
 
 } // namespace

@@ -39,8 +39,7 @@ protected:
     /// Where a character of the memo shows on the screen, half a line down.
     TPoint ScreenPointOf(const TQuickCustomMemo& memo, int index, float dx = 1) const {
         const TPointF at = memo.CharPos(index);
-        return memo.ClientToScreen(
-            {int(at.X + dx) - memo.HPos(), int(at.Y) - memo.VPos() + memo.LineHeight() / 2});
+        return memo.ClientToScreen({int(at.X + dx) - memo.HPos(), int(at.Y) - memo.VPos() + memo.LineHeight() / 2});
     }
 
     /// Clicks into the field and types there.
