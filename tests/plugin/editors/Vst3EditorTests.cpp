@@ -123,9 +123,20 @@ TEST_F(Vst3Editor, TheContentIsScaledToTheHostsDisplay) {
 }
 
 TEST_F(Vst3Editor, ResizesAtTheOwnersAndAtThePluginsRequest) {
+    IPlugFrame* frame = nullptr;
+    Rig.Watch(L"view.setFrame 1", [&](TCall& call) { frame = static_cast<IPlugFrame*>(call.Data); });
     Rig.Load();
+    // Before there is a panel.
+    ViewRect early{0, 0, 200, 100};
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->ResizeView(nullptr, &early), kResultOk);
+    EXPECT_EQ(std::tuple(Editor().Width, Editor().Height), std::tuple(200, 100));
+    Plugin().Idle();
+    EXPECT_EQ(Rig.Host.TakeCalls(), TTexts{});
+
     Open();
     const HWND panel = Editor().GetWindowHandle();
+    EXPECT_EQ(ClientSizeOf(panel), TSize(200, 100));
 
     // Too small for the view, which widens it.
     int width = 60;
@@ -147,6 +158,11 @@ TEST_F(Vst3Editor, ResizesAtTheOwnersAndAtThePluginsRequest) {
     EXPECT_EQ(Rig.Host.TakeCalls(), TTexts{L"resized 0"});
     Editor().UpdateSize();
     EXPECT_EQ(Editor().Width, GrownViewSize.Width);
+
+    // The owner may also size the window that it was given.
+    SetWindowPos(panel, nullptr, 0, 0, 300, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Plugin().Idle();
+    EXPECT_EQ(Rig.Host.TakeCalls(), TTexts{L"resized 0"});
 }
 
 TEST_F(Vst3Editor, TakesKeysAndTheWheel) {
