@@ -74,7 +74,7 @@ void TVST3ContextMenu::Refill() {
 }
 
 tresult TVST3ContextMenu::queryInterface(const TUID&, void** object) {
-    *object = nullptr;
+    StoreResult(object, nullptr);
     return kResultFalse;
 }
 
