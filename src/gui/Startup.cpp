@@ -9,6 +9,7 @@
 #include "gui/forms/CustomWPForm.h"
 #include "gui/menus/QuickMenuProp.h"
 #include "gui/menus/QuickPopupMenu.h"
+#include "gui/text/NameEdit.h"
 
 namespace rb {
 
@@ -23,6 +24,7 @@ TModuleList GuiModules() {
         {InitWPForms, nullptr},
         {InitMenuLook, DoneMenuLook},
         {InitQuickPopupMenus, DoneQuickPopupMenus},
+        {InitNameEdit, DoneNameEdit},
     };
     return Modules;
 }
