@@ -42,8 +42,6 @@ constexpr float EmptyIconHeight = 26;
 constexpr float SelectionSaturation = 0.38F;
 constexpr TAlphaColor OpaqueSelection = 0xFF000000;
 
-/// The first item of the colour menu that a random pick takes.
-constexpr int FirstRandomItem = 10;
 constexpr int CustomColorCount = 16;
 
 std::minstd_rand& Random() {

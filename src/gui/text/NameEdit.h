@@ -183,6 +183,8 @@ private:
 
     // NameEditMenus.cpp
     void ColorBtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    /// The colour of an item of the colour menu, from its recent colours on.
+    int RandomMenuColor() const;
     void ColorBtnBeforePopup(TObject* sender, TPoint& point);
     void IconBtnBeforePopup(TObject* sender, TPoint& point);
     void ColMenuPopup(TObject* sender);

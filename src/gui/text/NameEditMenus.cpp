@@ -59,14 +59,6 @@ constexpr double IconScaleStep = 0.125;
 /// Presets from the file, in each column.
 constexpr int PresetsPerColumn = 10;
 
-int RandomItemOf(const TMenuItem& items) {
-    static std::minstd_rand generator(GetTickCount());
-    const int count = items.Count() - FirstRandomItem;
-    if (count <= 0)
-        return 0;
-    return items.Item(FirstRandomItem + std::uniform_int_distribution<int>(0, count - 1)(generator)).Tag;
-}
-
 std::wstring ColorHint(int color) {
     return L"Color " + Format(L"%.6x", static_cast<unsigned>(color) & 0xFFFFFF);
 }
@@ -164,11 +156,31 @@ void TNameEditForm::BuildPresetsMenu() {
 
 // Opening
 
+int TNameEditForm::RandomMenuColor() const {
+    static std::minstd_rand generator(GetTickCount());
+    const TMenuItem& items = ColMenu->Items();
+    const int count = items.Count() - FirstRandomItem;
+    if (count <= 0)
+        return Color1();
+    return items.Item(FirstRandomItem + std::uniform_int_distribution<int>(0, count - 1)(generator)).Tag;
+}
+
+void TNameEditForm::ColorBtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int, int) {
+    const int which = static_cast<TComponent*>(sender)->Tag;
+    if (button == mbMiddle) {
+        OpenColorDialog(which);
+    } else if (button == mbRight) {
+        const bool copies = shift.Has(ssShift) && (which == 2 || Color2Btn->Visible());
+        const int other = static_cast<int>(ColorButton(which == 1 ? 2 : 1).Color());
+        SetColor(copies ? other : RandomMenuColor(), which);
+    }
+}
+
 void TNameEditForm::ColorBtnBeforePopup(TObject* sender, TPoint& point) {
     ColMenu->Tag = static_cast<TComponent*>(sender)->Tag;
     point.Y -= GlobalMenuProp().BorderWidth;
     if (ColMenu->Items().Count() > RandomColorItem)
-        ColMenu->Items().Item(RandomColorItem).Tag = RandomItemOf(ColMenu->Items());
+        ColMenu->Items().Item(RandomColorItem).Tag = RandomMenuColor();
 }
 
 void TNameEditForm::IconBtnBeforePopup(TObject*, TPoint& point) {

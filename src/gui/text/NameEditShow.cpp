@@ -92,6 +92,8 @@ void TNameEditForm::Prepare(std::wstring_view caption, const std::wstring& name,
     NameEdit->SetText(name);
     NameEdit->SelectAll();
     NameEdit->SetVisible((flags & neNoName) == 0);
+    if (NameEdit->Visible())
+        SetActiveControl(NameEdit);
 
     SearchLabel->SetVisible((flags & neSearchLabel) != 0);
     if (icon != NoNameValue) {
