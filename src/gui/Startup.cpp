@@ -10,6 +10,7 @@
 #include "gui/menus/QuickMenuProp.h"
 #include "gui/menus/QuickPopupMenu.h"
 #include "gui/text/NameEdit.h"
+#include "gui/text/QuickMemo.h"
 
 namespace rb {
 
@@ -24,6 +25,7 @@ TModuleList GuiModules() {
         {InitWPForms, nullptr},
         {InitMenuLook, DoneMenuLook},
         {InitQuickPopupMenus, DoneQuickPopupMenus},
+        {InitQuickMemo, DoneQuickMemo},
         {InitNameEdit, DoneNameEdit},
     };
     return Modules;

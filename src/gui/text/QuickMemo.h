@@ -4,6 +4,7 @@
 #include "graphics/text/TextFlags.h"
 #include "gui/controls/ControlEnums.h"
 #include "gui/controls/VectorPanel.h"
+#include "gui/menus/QuickPopupMenu.h"
 
 #include <climits>
 #include <string>
@@ -12,7 +13,9 @@
 
 namespace rb {
 
-class TQuickPopupMenu;
+class TDIB;
+
+struct TTextBox;
 
 /// As a selection end: none.
 constexpr int NoSelection = -1;
@@ -138,6 +141,9 @@ public:
     /// `anchor`, a client point, stays where it is.
     void Zoom(int amount, TPoint anchor);
     static constexpr int ZoomAbsolute = 10000;
+    /// By one step, holding the caret.
+    void ZoomIn();
+    void ZoomOut();
 
     // Changes, each one undo step
 
@@ -174,7 +180,8 @@ public:
     static wchar_t FoldLetter(wchar_t character);
     static bool IsWordChar(wchar_t character);
 
-    /// The built-in menu, created on first use; null in view-only mode.
+    /// The built-in menu, created on first use. GetPopupMenu offers it unless the editor has a PopupMenu of its own,
+    /// or is view-only.
     TQuickPopupMenu* GetContextMenu();
     TPopupMenu* GetPopupMenu() override;
 
@@ -223,9 +230,10 @@ private:
     void Normalize(std::wstring& text) const;
     void CutToMaxLength(std::wstring& text) const;
     void ClampIndices(TQuickMemoStrings& state) const;
-    void SaveUndo() { FUndo = FCurrent; }
     void ChangeSelection(int start, int end);
+    void RemoveSelection();
     void ApplySelColor();
+    void ConfigureTouch();
 
     // QuickMemoLayout.cpp
     void UpdateTextFlags();
@@ -234,22 +242,24 @@ private:
     bool IsWrapping() const;
     TRect LayoutRect() const;
     void LayoutText();
-    bool LayOutIn(const std::wstring& text, TRect& rect);
+    TTextBox LayOut(const std::wstring& text, const TRect& rect);
+    int ContentHeight(const TTextBox& extent) const;
     void BuildBlockCache();
+    std::wstring VisibleText(const std::wstring& text, int y0, int y1, int& offset) const;
     void UpdateCaret();
     void SetCaretXY(TPointF position);
     TRect CaretRect() const;
-    std::wstring VisibleText(int y0, int y1, TPointF& offset) const;
 
     // QuickMemoPaint.cpp
     int SelectionWeight() const;
-    void PaintSelection(TDIB& dib, TPoint scroll) const;
-    void PaintText(TDIB& dib, TPoint scroll, const TRect& view) const;
+    void PaintSelection(TDIB& dib) const;
+    void PaintText(TDIB& dib) const;
     void PaintCaret(TDIB& dib) const;
     void PaintFadeOut(TDIB& dib, const TRect& view) const;
     void ResetBlink();
     void AnimateBlink();
     void CreateSystemCaret();
+    void PlaceSystemCaret();
     void DestroySystemCaret();
 
     // QuickMemoInput.cpp
@@ -269,6 +279,7 @@ private:
 
     // QuickMemoCommands.cpp
     bool HandleCommandMessage(TMessage& message);
+    void ZoomBy(int amount);
     void BuildContextMenu();
     void UpdateMenuItems(TObject* sender);
     void MenuCommand(TObject* sender);
@@ -292,6 +303,7 @@ private:
     TComponentPtr<TQuickPopupMenu> FContextMenu;
     TMouseSelection FMouseSelection = msNone;
     int FChangeDepth = 0;
+    bool FLayingOut = false;
     int FAnchorStart = 0;
     int FAnchorEnd = 0;
     int FPanOrigin = 0;
