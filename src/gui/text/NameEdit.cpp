@@ -183,11 +183,12 @@ void TNameEditForm::BuildCaptionButtons() {
     OkBtn->AccelKey = VK_RETURN;
     OkBtn->QuickFont().SetFile(GlyphFontFile);
 
-    // Accept, close and presets stand in that order at the left end of the bar.
+    // Accept, presets and close stand in that order at the left end of the bar, and the caption follows.
     CloseBtn->SetAlign(alLeft);
     CloseBtn->SetMargins({0, 1, 3, 1});
-    for (TSysBtn* button : {OkBtn, CloseBtn, MenuBtn})
-        button->SetLeft(NewCaption->Width());
+    int left = 0;
+    for (TSysBtn* button : {OkBtn, MenuBtn, CloseBtn})
+        button->SetLeft(left += OkButtonSide);
 }
 
 void TNameEditForm::BuildNameEdit() {

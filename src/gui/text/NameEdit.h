@@ -127,8 +127,8 @@ bool ShowNameEditEx(int x, int y, std::wstring_view caption, std::wstring& name,
 /// without a choice puts the colour back. The same goes for the icon menu.
 class TNameEditForm : public TTLBaseVectorForm {
 public:
-    using TTLBaseVectorForm::TTLBaseVectorForm;
     using TTLBaseVectorForm::SetColor;
+    using TTLBaseVectorForm::TTLBaseVectorForm;
 
     /// Gives button 1 or 2 the colour. The edit's selection takes the colour's hue and lightness.
     void SetColor(int color, int which);

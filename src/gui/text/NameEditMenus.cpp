@@ -120,7 +120,9 @@ void TNameEditForm::BuildIconMenu() {
                 title.Break = mbBreak;
             continue;
         }
-        TQuickMenuItem& item = *AddQuickMenuItem(items, -1, std::wstring(1, IconGlyph(row.Code)), pick);
+        // "None" shows a cross, as it has no glyph of its own.
+        const wchar_t glyph = row.Code == NoIcon ? Glyph::Close : IconGlyph(row.Code);
+        TQuickMenuItem& item = *AddQuickMenuItem(items, -1, std::wstring(1, glyph), pick);
         item.Flags = {qmfNormalCaption};
         item.Hint = name;
         item.Tag = row.Code;
@@ -211,8 +213,8 @@ void TNameEditForm::ColMenuOpenWindow(TObject*, TQuickPopupMenuWindow& window) {
     ApplyMenuPalette(window);
     TQuickMenuProp& look = window.MenuProp;
     const TRect area = Screen().NearestMonitor(BoundsRect()).WorkareaRect;
-    float scale = std::min(look.MenuScale,
-                           std::max(1.0F, std::min(area.Width(), area.Height()) / PalettePixelsPerScale));
+    float scale =
+        std::min(look.MenuScale, std::max(1.0F, std::min(area.Width(), area.Height()) / PalettePixelsPerScale));
     if (InputDeviceType == TouchDevice)
         scale = std::max(scale, TouchPaletteScale);
     look.SetScale(scale);

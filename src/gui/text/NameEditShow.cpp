@@ -142,8 +142,10 @@ void TNameEditForm::LayOut(int flags) {
     const int left = bar.Margins().Left;
     const int top = edit.Visible() ? edit.BoundsRect().Bottom - 1 : Color1Btn->BoundsRect().Bottom - bar.Height() + 1;
     int barWidth = width + bar.TextRightGap - left + 2;
-    if (Color1Btn->Visible())
-        barWidth = std::min(barWidth, Color1Btn->Left() - left + BarUnderButton);
+    // The bar ends under the pointed corners of the first colour button.
+    for (const TQuickBtn* button : {Color1Btn, Color2Btn})
+        if (button->Visible())
+            barWidth = std::min(barWidth, button->Left() - left + BarUnderButton);
     bar.SetBounds(left - 2, top, barWidth, bar.Height());
     bar.SetTextLeft(CloseBtn->Left() + CloseBtn->Width());
 }

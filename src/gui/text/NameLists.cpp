@@ -54,15 +54,15 @@ TColor PaletteColor(int index) {
     const int saturationStep = index / LightnessSteps % SaturationSteps;
     const int column = index / PaletteRows % PaletteColumns;
 
-    const double lightness = PaletteLightness.High -
-                             lightnessStep * (PaletteLightness.High - PaletteLightness.Low) / (LightnessSteps - 1);
+    const double lightness =
+        PaletteLightness.High - lightnessStep * (PaletteLightness.High - PaletteLightness.Low) / (LightnessSteps - 1);
     const double curve = (std::pow(SaturationCurve, 1 - saturationStep / 4.0) - 1) / (SaturationCurve - 1);
     const double saturation = PaletteSaturation.High - (1 - curve) * (PaletteSaturation.High - PaletteSaturation.Low);
     double hue = 1.0 * column / PaletteColumns + PaletteHueStart;
     hue -= std::floor(hue);
-    return ShiftColorLevel(HslToColor(static_cast<float>(hue), static_cast<float>(lightness),
-                                      static_cast<float>(saturation)),
-                           PaletteLevelShift);
+    return ShiftColorLevel(
+        HslToColor(static_cast<float>(hue), static_cast<float>(lightness), static_cast<float>(saturation)),
+        PaletteLevelShift);
 }
 
 // The recent lists

@@ -58,15 +58,11 @@ TEST(NamePresetTag, KeepsColourAndIconApartAndMarksWhatIsAbsent) {
         std::optional<int> UnpackedIcon;
     };
     const TCase Cases[] = {
-        {0x3796FF, 12, 0x3796FF, 12},
-        {0xFFFFFF, 239, 0xFFFFFF, 239},
+        {0x3796FF, 12, 0x3796FF, 12},           {0xFFFFFF, 239, 0xFFFFFF, 239},
         {0x12345678, 5, 0x345678, 5}, // the fourth byte is the icon's place
-        {0x3796FF, NoIcon, 0x3796FF, NoIcon},
-        {0x3796FF, NoNameValue, 0x3796FF, std::nullopt},
-        {0x3796FF, -1, 0x3796FF, std::nullopt},
-        {0x3796FF, 300, 0x3796FF, std::nullopt},
-        {NoNameValue, 12, std::nullopt, 12},
-        {0, 12, std::nullopt, 12},
+        {0x3796FF, NoIcon, 0x3796FF, NoIcon},   {0x3796FF, NoNameValue, 0x3796FF, std::nullopt},
+        {0x3796FF, -1, 0x3796FF, std::nullopt}, {0x3796FF, 300, 0x3796FF, std::nullopt},
+        {NoNameValue, 12, std::nullopt, 12},    {0, 12, std::nullopt, 12},
     };
     for (const TCase& test : Cases) {
         const TPresetTag tag = UnpackPresetTag(PackPresetTag(test.Color, test.Icon));

@@ -15,15 +15,13 @@ TEST_F(NameDialog, ReturnsTheNameAndWhatItsMenusChose) {
     int palette = 0;
     const TResult chosen =
         Run(Start, 0,
-            {[] { queued::TypeText(L"Lead"); },
-             ClickOn([] { return CenterOf(*Dialog().Color1Btn); }),
+            {[] { queued::TypeText(L"Lead"); }, ClickOn([] { return CenterOf(*Dialog().Color1Btn); }),
              [&] {
                  const TMenuItem& swatch = Dialog().ColMenu->Items().Item(FirstPaletteItem + 137);
                  palette = swatch.Tag;
                  queued::ClickAt(PointOf(swatch));
              },
-             ClickOn([] { return CenterOf(*Dialog().IconBtn); }),
-             [] { queued::ClickAt(PointOf(IconItem(Violin))); },
+             ClickOn([] { return CenterOf(*Dialog().IconBtn); }), [] { queued::ClickAt(PointOf(IconItem(Violin))); },
              [&] {
                  EXPECT_EQ(Dialog().Color1(), palette);
                  EXPECT_EQ(Dialog().IconBtn->Caption(), std::wstring(1, IconGlyph(Violin)));
@@ -100,7 +98,8 @@ TEST_F(NameDialog, MenusPreviewWhatIsHoveredAndPutItBackUnchosen) {
 TEST_F(NameDialog, KeysPickColoursAndNameTheIcon) {
     NoteRecentColor(0x00FF00);
     const TResult result = Run({L"Guitar", 0x3796FF, Violin}, neSecondColor,
-                               {Key(VK_F2), [] {
+                               {Key(VK_F2),
+                                [] {
                                     const int random = Dialog().Color1();
                                     bool inPalette = false;
                                     for (int index = 0; index < PaletteSize; ++index)
@@ -131,15 +130,15 @@ TEST_F(NameDialog, PresetsFollowTheRecentNamesInColumnsOfTen) {
 
     std::vector<std::wstring> captions;
     std::vector<TMenuBreak> breaks;
-    const TResult result = Run({L"Guitar", 0x3796FF, Violin}, nePresets,
-                               {ClickOn([] { return CenterOf(*Dialog().MenuBtn); }), [&] {
-                                    const TMenuItem& items = Dialog().PresetsMenu->Items();
-                                    for (const TMenuItem* item : items.Items()) {
-                                        captions.push_back(item->Caption);
-                                        breaks.push_back(item->Break);
-                                    }
-                                    queued::ClickAt(PointOf(items.Item(items.Count() - 1)));
-                                }});
+    const TResult result =
+        Run({L"Guitar", 0x3796FF, Violin}, nePresets, {ClickOn([] { return CenterOf(*Dialog().MenuBtn); }), [&] {
+                                                           const TMenuItem& items = Dialog().PresetsMenu->Items();
+                                                           for (const TMenuItem* item : items.Items()) {
+                                                               captions.push_back(item->Caption);
+                                                               breaks.push_back(item->Break);
+                                                           }
+                                                           queued::ClickAt(PointOf(items.Item(items.Count() - 1)));
+                                                       }});
     ASSERT_EQ(captions.size(), 14u);
     EXPECT_EQ(captions[0], L"Recent");
     EXPECT_EQ(captions[1], L"Preset 0");
@@ -154,7 +153,8 @@ TEST_F(NameDialog, PresetsFollowTheRecentNamesInColumnsOfTen) {
 
 TEST_F(NameDialog, TheIconMenuDrawsItsGlyphs) {
     const TResult result = Run(Start, 0,
-                               {ClickOn([] { return CenterOf(*Dialog().IconBtn); }), [] {
+                               {ClickOn([] { return CenterOf(*Dialog().IconBtn); }),
+                                [] {
                                     TQuickPopupMenuWindow& window = MenuWindow();
                                     const TPicturePtr shown = Screenshot(window);
                                     const TRect cell = window.ItemClientRect(&IconItem(Violin));
@@ -179,9 +179,8 @@ TEST_F(NameDialog, PickersOpenOnlyTheirMenuAtTheMouse) {
     EXPECT_TRUE(icon.Accepted);
     EXPECT_EQ(icon.Icon, Violin);
 
-    const TResult color = Run(Start, neColorPicker, {[] {
-                                  queued::ClickAt(PointOf(Dialog().ColMenu->Items().Item(FirstPaletteItem)));
-                              }});
+    const TResult color =
+        Run(Start, neColorPicker, {[] { queued::ClickAt(PointOf(Dialog().ColMenu->Items().Item(FirstPaletteItem))); }});
     EXPECT_TRUE(color.Accepted);
     EXPECT_EQ(color.Color1, static_cast<int>(PaletteColor(0)));
 
