@@ -120,6 +120,12 @@ void TNameEditForm::Prepare(std::wstring_view caption, const std::wstring& name,
 }
 
 void TNameEditForm::LayOut(int flags) {
+    // The caption row closes up first, so that a dialog without the edit is as wide as that row.
+    for (TSysBtn* button : {MenuBtn, OkBtn}) {
+        TMargins margins = button->Margins();
+        margins.Right -= 1;
+        button->SetMargins(margins);
+    }
     TQuickEdit& edit = *NameEdit;
     const int rowHeight = edit.QuickFont().RowHeight(1);
     const int height = edit.Top() + rowHeight + edit.Margins().Bottom - WindowBorder().Top;
@@ -130,11 +136,6 @@ void TNameEditForm::LayOut(int flags) {
 
     SetFrameBounds(MaxInt, MaxInt, width, height);
     FixMinMaxToClient();
-    for (TSysBtn* button : {MenuBtn, OkBtn}) {
-        TMargins margins = button->Margins();
-        margins.Right -= 1;
-        button->SetMargins(margins);
-    }
     for (TQuickBtn* button : {Color1Btn, Color2Btn})
         button->SetWidth(button->Visible() ? Round(ColorButtonAspect * button->Height()) : 0);
 

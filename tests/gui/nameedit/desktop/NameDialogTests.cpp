@@ -1,4 +1,5 @@
 #include "NameDialogTest.h"
+#include "foundation/ApiHook.h"
 #include "gui/controls/QuickCombo.h"
 #include "gui/controls/WPControlForm.h"
 #include "support/TestFiles.h"
@@ -119,6 +120,53 @@ TEST_F(NameDialog, KeysPickColoursAndNameTheIcon) {
     EXPECT_EQ(result.Name, L"Violin");
 }
 
+TEST_F(NameDialog, ARightClickCopiesTheOtherColourWithShiftElseTakesOneFromTheMenu) {
+    const auto center = [](int which) { return CenterOf(which == 1 ? *Dialog().Color1Btn : *Dialog().Color2Btn); };
+    const TResult result =
+        Run(Start, neSecondColor,
+            {[=] { queued::MoveMouse(center(1)); },
+             [] {
+                 queued::PressKey(VK_SHIFT);
+                 queued::PressButton(mbRight);
+                 queued::ReleaseButton(mbRight);
+                 queued::ReleaseKey(VK_SHIFT);
+             },
+             [] { EXPECT_EQ(Dialog().Color1(), 0x00FF00); }, ClickOn([=] { return center(2); }, mbRight),
+             [] {
+                 const TMenuItem& items = Dialog().ColMenu->Items();
+                 bool fromMenu = false;
+                 for (int index = 10; index < items.Count(); ++index)
+                     fromMenu |= items.Item(index).Tag == Dialog().Color2();
+                 EXPECT_TRUE(fromMenu);
+                 queued::TypeKey(VK_RETURN);
+             }},
+            0x00FF00);
+    EXPECT_EQ(result.Color1, 0x00FF00);
+}
+
+TEST_F(NameDialog, StandsWithTheEditsMiddleAtThePointAndIsAsWideAsItNeeds) {
+    int rowHeight = 0;
+    TRect frame;
+    Run(Start, 0, {[&] {
+            TNameEditForm& dialog = Dialog();
+            EXPECT_NEAR(CenterOf(*dialog.NameEdit).Y, Place.Y, 1);
+            EXPECT_EQ(dialog.BoundsRect().Left, Place.X);
+            rowHeight = dialog.NameEdit->QuickFont().RowHeight(1);
+            frame = dialog.GetFrameBounds();
+            queued::TypeKey(VK_ESCAPE);
+        }});
+    EXPECT_EQ(frame.Width(), 7 * rowHeight + frame.Height());
+
+    // Without the edit, the caption row and the colour button are all.
+    Run(Start, neNoName, {[&] {
+            TNameEditForm& dialog = Dialog();
+            EXPECT_FALSE(dialog.NameEdit->Visible());
+            EXPECT_EQ(dialog.GetFrameBounds().Width(), dialog.CloseBtn->BoundsRect().Right + frame.Height());
+            EXPECT_EQ(dialog.GetFrameBounds().Height(), frame.Height());
+            queued::TypeKey(VK_ESCAPE);
+        }});
+}
+
 TEST_F(NameDialog, PresetsFollowTheRecentNamesInColumnsOfTen) {
     const TTempFolder folder;
     std::string lines;
@@ -187,6 +235,24 @@ TEST_F(NameDialog, PickersOpenOnlyTheirMenuAtTheMouse) {
     const TResult none = Run(Start, neColorPicker, {Key(VK_ESCAPE)});
     EXPECT_FALSE(none.Accepted);
     EXPECT_EQ(none.Color1, Start.Color);
+}
+
+std::vector<std::wstring> StartedPrograms;
+
+HINSTANCE WINAPI NoteShellExecute(HWND, LPCWSTR, LPCWSTR file, LPCWSTR, LPCWSTR, INT) {
+    StartedPrograms.emplace_back(file ? file : L"");
+    return reinterpret_cast<HINSTANCE>(INT_PTR{33});
+}
+
+TEST_F(NameDialog, StartsTheSystemsCharacterMapByItsFullPath) {
+    TApiHook hook("shell32.dll", "ShellExecuteW", nullptr);
+    ASSERT_TRUE(hook.Hook(reinterpret_cast<void*>(&NoteShellExecute)));
+    StartedPrograms.clear();
+    Run(Start, 0, {Key('M', {ssCtrl}), Key(VK_ESCAPE)});
+
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    EXPECT_EQ(StartedPrograms, std::vector<std::wstring>{std::wstring(system) + L"\\charmap.exe"});
 }
 
 TEST_F(NameDialog, RenamesTheCurrentItemOfAComboBox) {
