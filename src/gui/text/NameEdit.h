@@ -213,7 +213,7 @@ private:
     void PlaceAt(int x, int y);
     bool PickFromMenu(TQuickPopupMenu& menu);
 
-    float FMenuScale = 1; ///< Of the colour menu's window, for its items' sizes.
+    float FMenuScale = 1; ///< Of the colour or icon menu's window that opened last, for its items' sizes.
 };
 
 /// Connects the combo boxes' renaming to the dialog.
