@@ -14,8 +14,8 @@ namespace {
 
 /// How much of the selection colour the focus ring takes, in 256ths; the rest is the background.
 constexpr int FocusRingSelShare = 160;
-constexpr TQuickMemoOptions LayoutOptions{qmSingleLine, qmWordBreak, qmCharBreak, qmFillWidth, qmAutoYOffset,
-                                          qmPassword,   qmNumerical};
+constexpr TQuickMemoOptions LayoutOptions{qmSingleLine,  qmWordBreak, qmCharBreak, qmFillWidth,
+                                          qmAutoYOffset, qmPassword,  qmNumerical};
 
 wchar_t ThePasswordChar = L'*';
 
@@ -82,9 +82,9 @@ void TQuickCustomMemo::SetText(std::wstring_view text) {
 void TQuickCustomMemo::Normalize(std::wstring& text) const {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        text[kept++] = text[i];
         if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
             ++i;
-        text[kept++] = text[i];
     }
     text.resize(kept);
     if (FOptions.Has(qmSingleLine))

@@ -49,8 +49,7 @@ bool IsUnitChar(wchar_t character, bool paragraph) {
 
 /// Where a forward move skips the gap after a unit.
 bool IsStopChar(wchar_t character, bool paragraph) {
-    return paragraph ? IsParagraphChar(character)
-                     : TQuickCustomMemo::IsWordChar(character) || character == LineBreak;
+    return paragraph ? IsParagraphChar(character) : TQuickCustomMemo::IsWordChar(character) || character == LineBreak;
 }
 
 /// The bounds of the unit that an index lies in, for a mouse selection: back to the start of the word (or paragraph)

@@ -1,9 +1,10 @@
 // The text editor's layout: text flags, line metrics, the character positions, the block cache, the caret's place and
 // zooming.
 
+#include "foundation/Numbers.h"
+#include "foundation/Rects.h"
 #include "graphics/text/QuickFont.h"
 #include "gui/text/QuickMemo.h"
-#include "foundation/Rects.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
@@ -263,8 +264,7 @@ TRect TQuickCustomMemo::CaretRect() const {
     if (FCaretXY.X == NoCaret)
         return {};
     const int top = Round(FCaretXY.Y);
-    TRect rect{Round(FCaretXY.X - AlmostHalfF), top, Round(FCaretXY.X + FCaretWidth + AlmostHalfF),
-                     top + FLineHeight};
+    TRect rect{Round(FCaretXY.X - AlmostHalfF), top, Round(FCaretXY.X + FCaretWidth + AlmostHalfF), top + FLineHeight};
     OffsetRectBy(rect, -HPos(), -VPos());
     return rect;
 }
@@ -294,6 +294,12 @@ void TQuickCustomMemo::UpdateScrollers() {
         return;
     UpdateLineMetrics();
     Reformat();
+}
+
+void TQuickCustomMemo::ChangeScale(int m, int d) {
+    LeftMargin = MulDivInt(LeftMargin, m, d);
+    TopMargin = MulDivInt(TopMargin, m, d);
+    TVectorPanel::ChangeScale(m, d);
 }
 
 void TQuickCustomMemo::Zoom(int amount, TPoint anchor) {
