@@ -245,10 +245,4 @@ void InitQuickMemo() {
     ThePasswordChar = UiFonts().FontFileBase == L"segoeui" ? Star : L'*';
 }
 
-void TQuickCustomMemo::ChangeScale(int m, int d) {
-    LeftMargin = LeftMargin * m / d;
-    TopMargin = TopMargin * m / d;
-    TVectorPanel::ChangeScale(m, d);
-}
-
 } // namespace rb
