@@ -114,6 +114,8 @@ void TNameEditForm::Prepare(std::wstring_view caption, const std::wstring& name,
         Color1Btn->Hint = L"|^d^^F2 / F3^Select color (Shift + right click to copy color 2)";
     }
     if (flags & nePresets) {
+        // Alignment keeps the order of the places: this one goes before the close button.
+        MenuBtn->SetLeft(CloseBtn->Left() - 1);
         MenuBtn->SetVisible(true);
         BuildPresetsMenu();
     }
