@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 namespace rb {
 namespace {
@@ -323,6 +324,43 @@ TEST_F(PluginScan, ABackgroundScanWorksOnItsThreadAndEndsOnTheMainOne) {
     EXPECT_EQ(crash, L"handler");
     EXPECT_EQ(CountStarting(Log.Take(), L"Thread crashed: handler"), 1);
     EXPECT_FALSE(Scanner.Running);
+}
+
+TEST(SearchPaths, TheUsersPathsJoinTheDefaultsOnceAndTheOlderKeyOnlyStandsIn) {
+    const TPrivateRegistry registry;
+    const auto writePaths = [](const std::wstring& listKey, std::span<const TPluginSearchPath> paths) {
+        const TRegistryKey list = TRegistryKey::Create(HKEY_CURRENT_USER, listKey);
+        list.WriteInteger(L"Count", static_cast<int>(paths.size()));
+        for (std::size_t index = 0; index < paths.size(); ++index) {
+            const TRegistryKey record = TRegistryKey::Create(list.Handle(), std::to_wstring(index));
+            record.WriteString(L"path", paths[index].Path);
+            record.WriteInteger(L"plugclass", paths[index].PlugClass);
+            record.WriteInteger(L"selected", paths[index].Selected);
+            record.WriteInteger(L"custom", paths[index].Custom);
+        }
+    };
+    const std::wstring newKey = L"Software\\Korvell\\Shared\\Plugin search paths\\List";
+    const TPluginSearchPath users[] = {
+        {.Path = L"%TLPath%Extra", .PlugClass = pcVSTGenerator, .Custom = true},
+        {.Path = L"D:\\Default\\", .PlugClass = pcVSTEffect, .Custom = true, .Selected = false},
+    };
+    writePaths(newKey, users);
+    const TPluginSearchPath older[] = {{.Path = L"E:\\Older\\", .PlugClass = pcVSTEffect}};
+    writePaths(L"Software\\Korvell\\TL Plugin Scanner\\Search paths", older);
+
+    TPluginSearchPathList list;
+    list.SetBaseFolder(L"H:\\");
+    list.Add({.Path = L"D:\\Default", .PlugClass = pcVSTEffect, .Custom = false});
+    LoadSearchPaths(list);
+    LoadSearchPaths(list);
+    TTexts loaded;
+    for (const TPluginSearchPath& path : list)
+        loaded.push_back(Format(L"%s %d custom=%d selected=%d", path.Path, path.PlugClass, path.Custom, path.Selected));
+    EXPECT_EQ(loaded, (TTexts{L"D:\\Default\\ 0 custom=0 selected=0", L"H:\\Extra\\ 0 custom=1 selected=1"}));
+
+    TRegistryKey::Create(HKEY_CURRENT_USER, newKey).WriteInteger(L"Count", 0);
+    LoadSearchPaths(list);
+    EXPECT_EQ(list.IndexOf(pcVSTEffect, L"E:\\Older"), 2);
 }
 
 TEST(PluginScanner, WithoutAHostFolderNothingBelowTheCurrentDirectoryCounts) {
