@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/vst3/Vst3HostCommands.h"
+#include "plugin/vst3/VST3_IPSLHostCommands.h"
 #include "plugin/vst3/Vst3ParamMenu.h"
 
 namespace rb {
