@@ -341,7 +341,7 @@ TEST(SearchPaths, TheUsersPathsJoinTheDefaultsOnceAndTheOlderKeyOnlyStandsIn) {
     };
     const std::wstring newKey = L"Software\\Korvell\\Shared\\Plugin search paths\\List";
     const TPluginSearchPath users[] = {
-        {.Path = L"%TLPath%Extra", .PlugClass = pcVSTGenerator, .Custom = true},
+        {.Path = L"%TLPath%\\Extra", .PlugClass = pcVSTGenerator, .Custom = true},
         {.Path = L"D:\\Default\\", .PlugClass = pcVSTEffect, .Custom = true, .Selected = false},
     };
     writePaths(newKey, users);
@@ -355,8 +355,9 @@ TEST(SearchPaths, TheUsersPathsJoinTheDefaultsOnceAndTheOlderKeyOnlyStandsIn) {
     LoadSearchPaths(list);
     TTexts loaded;
     for (const TPluginSearchPath& path : list)
-        loaded.push_back(Format(L"%s %d custom=%d selected=%d", path.Path, path.PlugClass, path.Custom, path.Selected));
-    EXPECT_EQ(loaded, (TTexts{L"D:\\Default\\ 0 custom=0 selected=0", L"H:\\Extra\\ 0 custom=1 selected=1"}));
+        loaded.push_back(
+            Format(L"%s %d custom=%d selected=%d", path.Path, path.PlugClass, int{path.Custom}, int{path.Selected}));
+    EXPECT_EQ(loaded, (TTexts{L"D:\\Default\\ 0 custom=0 selected=0", L"h:\\Extra\\ 0 custom=1 selected=1"}));
 
     TRegistryKey::Create(HKEY_CURRENT_USER, newKey).WriteInteger(L"Count", 0);
     LoadSearchPaths(list);
