@@ -9,6 +9,7 @@
 #include "gui/forms/CustomWPForm.h"
 #include "gui/menus/QuickMenuProp.h"
 #include "gui/menus/QuickPopupMenu.h"
+#include "gui/text/NameEdit.h"
 #include "gui/text/QuickMemo.h"
 
 namespace rb {
@@ -25,6 +26,7 @@ TModuleList GuiModules() {
         {InitMenuLook, DoneMenuLook},
         {InitQuickPopupMenus, DoneQuickPopupMenus},
         {InitQuickMemo, DoneQuickMemo},
+        {InitNameEdit, DoneNameEdit},
     };
     return Modules;
 }
