@@ -1,12 +1,16 @@
 #include "plugin/editors/Startup.h"
 
+#include "plugin/editors/BridgedEditor.h"
 #include "plugin/editors/GuiLinks.h"
+#include "plugin/editors/VSTPluginEditor.h"
 
 namespace rb {
 
 TModuleList EditorModules() {
     static constexpr TModule Modules[] = {
         {InitGuiLinks, DoneGuiLinks},
+        {InitVstEditors, DoneVstEditors},
+        {InitBridgedEditors, DoneBridgedEditors},
     };
     return Modules;
 }
