@@ -47,8 +47,8 @@ void TBridgedEditorForm::Build() {
 
     // A button without a system command, which only raises OnClick.
     ShowEditorBtn = CreateComponent<TSysBtn>(this);
+    ShowEditorBtn->SetSysCommand(scNone);
     ShowEditorBtn->SetBoundsRect(ButtonBounds);
-    ShowEditorBtn->SetStyle(FS_Sober);
     ShowEditorBtn->SetOptions({tbBorder, tbShowPressed});
     ShowEditorBtn->SetAllCorners(BC_Rounded_Light);
     ShowEditorBtn->SetColor(ButtonColor);
