@@ -22,7 +22,8 @@ std::wstring LibraryFileName(std::wstring_view name, bool x64) {
         fileName += L".dll";
     if (!x64)
         return fileName;
-    return ExtractFileName(EndsWithText(name, X64Suffix) ? fileName : ChangeFileExt(fileName, X64Suffix));
+    // Judged after the default extension, so that "Foo_x64" does not become Foo_x64_x64.dll.
+    return ExtractFileName(EndsWithText(fileName, X64Suffix) ? fileName : ChangeFileExt(fileName, X64Suffix));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/Processor.h"
 
+#include <climits>
 #include <utility>
 
 namespace rb {
@@ -10,15 +11,11 @@ namespace {
 constexpr TPluginAudioSettings DefaultSettings{44'100, 1024, 120, {16, 4, 96}};
 
 bool IsKnown(const TTimeSignature& signature) {
-    return signature.A > 0 && signature.B > 0;
+    return signature.TimeSigA > 0 && signature.TimeSigB > 0;
 }
 
 bool SameSignature(const TTimeSignature& a, const TTimeSignature& b) {
-    return a.A == b.A && a.B == b.B && a.C == b.C;
-}
-
-void CopyWhatFits(std::span<const float> from, std::span<float> to) {
-    std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
+    return a.TimeSigA == b.TimeSigA && a.TimeSigB == b.TimeSigB && a.TicksC == b.TicksC;
 }
 
 } // namespace
@@ -51,9 +48,9 @@ void TBlockRunner::ApplyConfig(const TBridgeConfig& config, int frames) {
 }
 
 void TBlockRunner::ApplyBlockSize(int announced, int frames) {
-    // A size that had to grow for a long block stays so until the host announces another.
-    const bool isNews = announced > 0 && std::exchange(FAnnouncedBlockSize, announced) != announced;
-    const int size = std::max(isNews ? announced : FPlugin.BlockSize, frames);
+    // A new size restarts most plugins, which cuts their notes off. So a block longer than the host announced is played
+    // in pieces (see Run); only a host that announces nothing makes the size grow with its blocks.
+    const int size = announced > 0 ? announced : std::max(FPlugin.BlockSize, frames);
     if (size != FPlugin.BlockSize)
         FPlugin.SetBlockSize(size);
 }
@@ -71,6 +68,7 @@ void TBlockRunner::ApplyThreadPriority(int priority) {
 }
 
 void TBlockRunner::TBuffers::Arrange(std::span<const TPluginBus> buses, TCallKind kind, std::size_t stride) {
+    Stride = stride;
     Samples.assign(static_cast<std::size_t>(BlockChannelsOf(buses)) * stride, 0.0f);
     Starts.clear();
     float* next = Samples.data();
@@ -87,26 +85,64 @@ void TBlockRunner::TBuffers::Arrange(std::span<const TPluginBus> buses, TCallKin
 void TBlockRunner::Run(const TSharedView& block, const TBlockHeader& header, std::int64_t inputChannels,
                        std::int64_t outputChannels) {
     const std::int64_t stride = BlockStride(header.Frames);
-    const std::int64_t samples = (inputChannels + outputChannels) * stride;
-    const std::span audio = block.Records<float>(sizeof(TBlockHeader), samples);
-    if (header.Frames < 0 || std::ssize(audio) != samples)
+    const std::span audio = block.Records<float>(sizeof(TBlockHeader), (inputChannels + outputChannels) * stride);
+    if (header.Frames < 0 || std::ssize(audio) != (inputChannels + outputChannels) * stride)
         return;
-    const auto inputSamples = static_cast<std::size_t>(inputChannels * stride);
 
     ResetFloatingPointState();
     ApplyThreadPriority(header.Config.ThreadPriority);
     ApplyConfig(header.Config, header.Frames);
-    for (const TBridgeEvent& event : block.Records<TBridgeEvent>(header.EventOffset, header.EventCount))
-        Play(event);
+    const std::span events = block.Records<TBridgeEvent>(header.EventOffset, header.EventCount);
+    // A buffer of a whole bus holds its channels one after another, so only single channels can be cut in pieces.
+    const bool canCut = header.CallKind == TCallKind::Channels && FPlugin.BlockSize > 0;
+    const int pieceFrames = canCut ? std::min(header.Frames, FPlugin.BlockSize) : header.Frames;
+    const TBlockAudio whole{audio, inputChannels, stride};
 
-    FInputs.Arrange(FPlugin.InputBuses, header.CallKind, static_cast<std::size_t>(stride));
-    FOutputs.Arrange(FPlugin.OutputBuses, header.CallKind, static_cast<std::size_t>(stride));
-    CopyWhatFits(audio.first(inputSamples), FInputs.Samples);
-    if (header.CallKind == TCallKind::Buses)
-        FPlugin.ProcessBuses(FInputs.Starts, FOutputs.Starts, header.Frames);
+    FInputs.Arrange(FPlugin.InputBuses, header.CallKind, static_cast<std::size_t>(BlockStride(pieceFrames)));
+    FOutputs.Arrange(FPlugin.OutputBuses, header.CallKind, static_cast<std::size_t>(BlockStride(pieceFrames)));
+    int start = 0;
+    do {
+        const int frames = std::min(pieceFrames, header.Frames - start);
+        const bool isLast = start + frames == header.Frames;
+        PlayEventsOf(events, start, isLast ? INT_MAX : start + frames);
+        RunPiece(whole, header.CallKind, start, frames);
+        start += frames;
+    } while (start < header.Frames);
+}
+
+void TBlockRunner::PlayEventsOf(std::span<const TBridgeEvent> events, int start, int end) {
+    for (TBridgeEvent event : events) {
+        // An event before the block, or one that has no place in it, plays with the first or last piece.
+        const int offset = start == 0 ? std::max(event.SampleOffset, 0) : event.SampleOffset;
+        if (offset >= start && offset < end) {
+            event.SampleOffset = offset - start;
+            Play(event);
+        }
+    }
+}
+
+void TBlockRunner::RunPiece(const TBlockAudio& whole, TCallKind kind, int start, int frames) {
+    const std::size_t pieceStride = FInputs.Stride;
+    const auto copyPiece = [&](std::span<const float> from, std::size_t fromStride, std::size_t fromStart,
+                               std::span<float> to, std::size_t toStride, std::size_t toStart, std::int64_t channels) {
+        const std::size_t count = kind == TCallKind::Channels ? static_cast<std::size_t>(frames) : fromStride;
+        for (std::int64_t channel = 0; channel < channels; ++channel) {
+            const std::size_t from0 = static_cast<std::size_t>(channel) * fromStride + fromStart;
+            const std::size_t to0 = static_cast<std::size_t>(channel) * toStride + toStart;
+            if (from0 + count <= from.size() && to0 + count <= to.size())
+                std::copy_n(from.begin() + from0, count, to.begin() + to0);
+        }
+    };
+    const auto first = static_cast<std::size_t>(start);
+    const auto inputs = whole.Audio.first(static_cast<std::size_t>(whole.InputChannels * whole.Stride));
+    const auto outputs = whole.Audio.subspan(inputs.size());
+    const auto stride = static_cast<std::size_t>(whole.Stride);
+    copyPiece(inputs, stride, first, FInputs.Samples, pieceStride, 0, FInputs.Channels());
+    if (kind == TCallKind::Buses)
+        FPlugin.ProcessBuses(FInputs.Starts, FOutputs.Starts, frames);
     else
-        FPlugin.Process(FInputs.Starts, FOutputs.Starts, header.Frames);
-    CopyWhatFits(FOutputs.Samples, audio.subspan(inputSamples));
+        FPlugin.Process(FInputs.Starts, FOutputs.Starts, frames);
+    copyPiece(FOutputs.Samples, pieceStride, 0, outputs, stride, first, FOutputs.Channels());
 }
 
 void TBlockRunner::Play(TBridgeEvent event) {

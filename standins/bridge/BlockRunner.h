@@ -29,17 +29,30 @@ private:
         /// Leaves silence.
         void Arrange(std::span<const TPluginBus> buses, TCallKind kind, std::size_t stride);
 
+        std::int64_t Channels() const { return Stride ? std::ssize(Samples) / static_cast<std::int64_t>(Stride) : 0; }
+
         std::vector<float> Samples;
         std::vector<float*> Starts;
+        std::size_t Stride = 0;
+    };
+
+    /// The audio of a block in its share: the inputs, then the outputs, each channel `Stride` samples long.
+    struct TBlockAudio {
+        std::span<float> Audio;
+        std::int64_t InputChannels;
+        std::int64_t Stride;
     };
 
     void ApplyBlockSize(int announced, int frames);
+    /// Plays the events due in [start, end), with offsets from `start`.
+    void PlayEventsOf(std::span<const TBridgeEvent> events, int start, int end);
+    /// Lets the plugin work on `frames` frames of the block from `start` on.
+    void RunPiece(const TBlockAudio& whole, TCallKind kind, int start, int frames);
     void ApplyBusMask(bool isInput, const TBusMask& mask, std::optional<TBusMask>& applied);
     void ApplyThreadPriority(int priority);
     void Play(TBridgeEvent event);
 
     TBaseAudioPlugin& FPlugin;
-    int FAnnouncedBlockSize = 0;
     int FThreadPriority = THREAD_PRIORITY_NORMAL;
     std::optional<TBusMask> FInputMask;
     std::optional<TBusMask> FOutputMask;

@@ -69,6 +69,10 @@ TEST_F(BridgeProgram, TakesItsSettingsFromEachBlock) {
     plugin.SetTempo(90);
     RunBlock();
     EXPECT_EQ(seen(), (std::vector<float>{96'000, 256, 90}));
+
+    // A longer block than announced comes in pieces, since a new size would restart the plugin.
+    RunBlock(3000);
+    EXPECT_EQ(seen(), (std::vector<float>{96'000, 256, 90}));
 }
 
 TEST_F(BridgeProgram, DescriptionsBlocksAndStatesOutgrowTheirShares) {

@@ -106,6 +106,7 @@ TEST_F(Installation, ALibraryLoadsFromTheFirstFolderThatHasIt) {
     EXPECT_EQ(LoadSharedLibrary(name, true), nullptr);
     EXPECT_EQ(FindLibraryFile(name, true), file);
     EXPECT_EQ(FindLibraryFile(L"Foo_X64.DLL", true), L"Foo_X64.DLL");
+    EXPECT_EQ(FindLibraryFile(L"Foo_x64", true), L"Foo_x64.dll");
     EXPECT_EQ(FindLibraryFile(L"Foo", false), L"Foo.dll");
 }
 

@@ -56,9 +56,13 @@ std::uint32_t PackDIBPixel(const TDIBBitFields& fields, TPixel color) {
 }
 
 TPixel UnpackDIBPixel(const TDIBBitFields& fields, std::uint32_t value) {
+    // A channel of fewer than four bits has to be repeated more than once to fill its byte.
     const auto channel = [=](std::uint32_t mask, int shift, int bits) {
         const std::uint32_t high = ShiftUp(value & mask, shift);
-        return high | high >> bits;
+        std::uint32_t filled = high;
+        for (int repeat = bits; repeat < 8; repeat += bits)
+            filled |= high >> repeat;
+        return filled;
     };
     return PixelOf(channel(fields.RedMask, -fields.RedShift, fields.RedBits),
                    channel(fields.GreenMask, -fields.GreenShift, fields.GreenBits),

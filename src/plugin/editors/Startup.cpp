@@ -2,6 +2,7 @@
 
 #include "plugin/editors/BridgedEditor.h"
 #include "plugin/editors/GuiLinks.h"
+#include "plugin/editors/VST3Editor.h"
 #include "plugin/editors/VSTPluginEditor.h"
 
 namespace rb {
@@ -11,6 +12,7 @@ TModuleList EditorModules() {
         {InitGuiLinks, DoneGuiLinks},
         {InitVstEditors, DoneVstEditors},
         {InitBridgedEditors, DoneBridgedEditors},
+        {InitVst3Editors, DoneVst3Editors},
     };
     return Modules;
 }

@@ -99,6 +99,13 @@ TEST(DIBConversion, ChannelsKeepTheirOrderAndTheirFullRange) {
     EXPECT_EQ(UnpackDIBPixel(fields, 18), 148U);
     for (std::uint32_t value = 0; value <= 0xFFFF; ++value)
         ASSERT_EQ(PackDIBPixel(fields, UnpackDIBPixel(fields, value)), value);
+
+    // Masks of a file may be as narrow as a bit.
+    const TDIBBitFields narrow = DIBBitFieldsFromMasks(0xE0, 0x1C, 0x3);
+    EXPECT_EQ(UnpackDIBPixel(narrow, 0xFF), 0xFFFFFFU);
+    EXPECT_EQ(UnpackDIBPixel(narrow, 0x2A), 0x2449AAU);
+    for (std::uint32_t value = 0; value <= 0xFF; ++value)
+        ASSERT_EQ(PackDIBPixel(narrow, UnpackDIBPixel(narrow, value)), value);
 }
 
 TEST(DIBConversion, ColoursThatEveryDepthHasSurviveEveryConversion) {
