@@ -46,7 +46,7 @@ TRect TCustomVectorPanel::MeasureCaption() {
     const int height = (FCaptionHeight < 1 ? QuickFont().RowHeight(CaptionRowScale) : FCaptionHeight) + 2 * thin;
     int width = Width() + 2 * thin;
     if (!FScrollOptions.Has(sbFullCaption)) {
-        const int tab = QuickFont().TextExtent(Caption(), tfNoPrefix | tfVCenter).Width + FTextLeft + Round(height * TabSlantRoom);
+        const int tab = QuickFont().TextExtent(Caption(), tfNoPrefix).Width + FTextLeft + Round(height * TabSlantRoom);
         width = tab + Round((width - tab) * double{CaptionSpread()});
     }
     return TRect::FromBounds(-thin, -thin, width, height);
