@@ -3,6 +3,8 @@
 #include "graphics/paint/EngineRecorder.h"
 #include "graphics/paint/TestSurface.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numbers>
 
 namespace rb {
@@ -105,6 +107,19 @@ TEST(VectorFrames, LayersAreStrokedFromTheOutsideIn) {
                       "Pair -0.407 1.3", "Draw 1", "Mode 2"}));
     EXPECT_EQ(PaintCalls(GreyFrame(FS_TitleBar, {bsxDouble})),
               (TCalls{"Radial 20 10 14.142 0 2 1", "Draw 0", "Mode 2"}));
+}
+
+TEST(VectorFrames, OnlyATranslucentBorderGivesUpAlphaToItsShadow) {
+    const auto lineColours = [](TBtnFrameParams frame) {
+        TCalls colours;
+        std::ranges::copy_if(PaintCalls(frame), std::back_inserter(colours),
+                             [](const std::string& call) { return call.starts_with("LineColor"); });
+        return colours;
+    };
+    // The shadow comes first, then the border itself.
+    EXPECT_EQ(lineColours(GreyFrame(FS_Sober, {bsxDouble})), (TCalls{"LineColor 33000000", "LineColor 66000000"}));
+    EXPECT_EQ(lineColours(GreyFrame(FS_Sober, {bsxDouble, bsxOpaque})),
+              (TCalls{"LineColor 5F595959", "LineColor FF595959"}));
 }
 
 TEST(VectorFrames, BorderRimAndFillLandOnWholePixels) {
