@@ -14,6 +14,7 @@
 #include "plugin/editors/Startup.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
+#include "runtime/LibraryUnload.h"
 #include "runtime/Text.h"
 #include "windowing/Application.h"
 #include "windowing/Startup.h"
@@ -90,7 +91,12 @@ BOOL WINAPI DllMainCRTStartup(HINSTANCE library, DWORD reason, void* reserved);
 /// The entry point, in front of the C++ run-time library's own. When the process is ending, our threads have been
 /// killed and the sibling libraries shut down already, so neither our shut-down nor any static destructor may run.
 BOOL WINAPI LibraryEntry(HINSTANCE library, DWORD reason, void* reserved) {
-    const bool processEnds = reason == DLL_PROCESS_DETACH && reserved;
-    return processEnds || DllMainCRTStartup(library, reason, reserved);
+    if (reason != DLL_PROCESS_DETACH)
+        return DllMainCRTStartup(library, reason, reserved);
+    if (!reserved) {
+        DllMainCRTStartup(library, reason, reserved);
+        rb::FreeRuntimeReserve();
+    }
+    return TRUE;
 }
 }
