@@ -1,4 +1,5 @@
 #include "Probes.h"
+#include "support/GdiObjects.h"
 #include "windowing/Screen.h"
 #include "windowing/drawing/Canvas.h"
 
@@ -124,18 +125,17 @@ TEST_F(Forms, ModalLoopEndsWhenTheFormGoesOrTheHostQuits) {
     EXPECT_EQ(exitCodes, std::vector<WPARAM>{7});
 }
 
-/// Wine does not count a process's objects, so this asks about every handle value that there can be.
-int CountGdiObjects() {
-    int count = 0;
-    for (std::uintptr_t handle = 1; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count + static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
-}
-
+/// This process's windows, at any depth. The desktop also holds those of the programs that run beside this one.
 int CountWindows() {
     int count = 0;
     EnumChildWindows(
-        GetDesktopWindow(), [](HWND, LPARAM counter) -> BOOL { return ++*reinterpret_cast<int*>(counter); },
+        GetDesktopWindow(),
+        [](HWND window, LPARAM counter) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            *reinterpret_cast<int*>(counter) += process == GetCurrentProcessId();
+            return TRUE;
+        },
         reinterpret_cast<LPARAM>(&count));
     return count;
 }
@@ -152,7 +152,7 @@ TEST_F(Forms, CreatingAndFreeingLeavesWindowAndGdiCountsFlat) {
     };
     const auto counts = [] {
         PumpMessages();
-        return std::pair{CountWindows(), CountGdiObjects()};
+        return std::pair{CountWindows(), GdiObjectCount()};
     };
     makeUsedForm();
     const auto before = counts();
