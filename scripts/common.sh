@@ -52,6 +52,14 @@ build_label() {
     build "$1-$2"
 }
 
+# Wine's loader lies at a fixed address, and Linux puts its heap at a random distance above it. About one start in
+# several thousand, the heap covers the page that Windows keeps for its shared user data, and the program ends at once
+# with status 1, silently under WINEDEBUG=-all. Debian's Wine has no preloader to keep that page free, so every Windows
+# program here runs without address randomisation.
+wine() {
+    setarch -R wine "$@"
+}
+
 # Starts an X server of our own, on a display number that it picks itself.
 start_display() {
     local number
@@ -65,7 +73,7 @@ start_display() {
 # starts the desktop process anew and leaves it holding the test's output pipe.
 hold_desktop() {
     local ready
-    exec {ready}< <(exec wine "$BUILD/bin/desktop_holder.exe")
+    exec {ready}< <(exec setarch -R wine "$BUILD/bin/desktop_holder.exe")
     read -r -u "$ready"
 }
 
