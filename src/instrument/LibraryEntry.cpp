@@ -12,6 +12,7 @@
 #include "instrument/TestPlug.h"
 #include "plugin/Startup.h"
 #include "plugin/editors/Startup.h"
+#include "runtime/DllRuntime.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 #include "runtime/Text.h"
@@ -30,7 +31,15 @@ std::optional<TStartup> Startup;
 /// Kept for CreatePlugInstance, which has a host to tell.
 std::exception_ptr StartupFailure;
 
+/// Windows' multimedia library came into the process with this one, and would go with it at every unload; under Wine
+/// it then leaves the registry keys of its sound drivers open. Hosts keep it loaded anyway, so this library does too.
+void KeepMultimediaLibrary() {
+    HMODULE library = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, L"winmm.dll", &library);
+}
+
 void StartLibrary() {
+    KeepMultimediaLibrary();
     try {
         Startup.emplace(Layers);
     } catch (...) {
@@ -85,12 +94,10 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
     return TRUE;
 }
 
-BOOL WINAPI DllMainCRTStartup(HINSTANCE library, DWORD reason, void* reserved);
-
 /// The entry point, in front of the C++ run-time library's own. When the process is ending, our threads have been
 /// killed and the sibling libraries shut down already, so neither our shut-down nor any static destructor may run.
 BOOL WINAPI LibraryEntry(HINSTANCE library, DWORD reason, void* reserved) {
     const bool processEnds = reason == DLL_PROCESS_DETACH && reserved;
-    return processEnds || DllMainCRTStartup(library, reason, reserved);
+    return processEnds || RuntimeReleasingEntry(library, reason, reserved);
 }
 }
