@@ -15,6 +15,17 @@ struct TCPUInfo {
     constexpr bool Has(TCPUFeature feature) const { return (Features >> static_cast<int>(feature) & 1) != 0; }
 };
 
+/// What CPUID and XGETBV answer, as far as the features above need it.
+struct TProcessorReport {
+    std::uint32_t HighestLeaf = 0; ///< EAX of CPUID leaf 0.
+    std::uint32_t Leaf1Ecx = 0;
+    std::uint32_t Leaf1Edx = 0;
+    std::uint64_t EnabledStates = 0; ///< XGETBV(0), or 0 where the system does not offer XGETBV.
+};
+
+/// The features that a report shows.
+TCPUInfo DecodeCPUFeatures(const TProcessorReport& report);
+
 /// Filled by InitProcessor.
 const TCPUInfo& CPUInfo();
 

@@ -26,13 +26,12 @@ std::vector<std::uint8_t> ReadVersionResource(const std::wstring& path) {
     return block;
 }
 
+/// Our decimal separator is "." whatever the user's locale (see Text.h), so only commas and blanks need attention.
 std::wstring NormalizeVersionText(std::wstring_view text) {
-    wchar_t userSeparator[4] = L".";
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, userSeparator, std::size(userSeparator));
     std::wstring normalized;
     for (const wchar_t character : text) {
         if (character != L' ')
-            normalized += character == L',' || character == userSeparator[0] ? L'.' : character;
+            normalized += character == L',' ? L'.' : character;
     }
     return normalized;
 }

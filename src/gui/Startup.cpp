@@ -9,6 +9,8 @@
 #include "gui/forms/CustomWPForm.h"
 #include "gui/menus/QuickMenuProp.h"
 #include "gui/menus/QuickPopupMenu.h"
+#include "gui/text/NameEdit.h"
+#include "gui/text/QuickMemo.h"
 
 namespace rb {
 
@@ -23,6 +25,8 @@ TModuleList GuiModules() {
         {InitWPForms, nullptr},
         {InitMenuLook, DoneMenuLook},
         {InitQuickPopupMenus, DoneQuickPopupMenus},
+        {InitQuickMemo, DoneQuickMemo},
+        {InitNameEdit, DoneNameEdit},
     };
     return Modules;
 }

@@ -6,6 +6,13 @@
 #include <process.h>
 
 namespace rb {
+namespace {
+
+/// What Windows gives a program by default, which is what plugins and hosts are written for. MinGW's programs ask for
+/// twice as much.
+constexpr unsigned StackSize = 1 << 20;
+
+} // namespace
 
 TThread::~TThread() {
     Terminate();
@@ -16,8 +23,10 @@ TThread::~TThread() {
 void TThread::Start() {
     if (FThread)
         return;
-    // Suspended, so that the function finds Handle and ThreadId set.
-    FThread.reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &Entry, this, CREATE_SUSPENDED, &FThreadId)));
+    // Suspended, so that the function finds Handle and ThreadId set. The stack is a reservation, since some systems
+    // commit all of it at once.
+    constexpr unsigned Flags = CREATE_SUSPENDED | STACK_SIZE_PARAM_IS_A_RESERVATION;
+    FThread.reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, StackSize, &Entry, this, Flags, &FThreadId)));
     if (!FThread)
         RaiseLastOSError(L"Cannot start a thread");
     ResumeThread(Handle());

@@ -11,11 +11,11 @@ namespace {
 constexpr TPluginAudioSettings DefaultSettings{44'100, 1024, 120, {16, 4, 96}};
 
 bool IsKnown(const TTimeSignature& signature) {
-    return signature.A > 0 && signature.B > 0;
+    return signature.TimeSigA > 0 && signature.TimeSigB > 0;
 }
 
 bool SameSignature(const TTimeSignature& a, const TTimeSignature& b) {
-    return a.A == b.A && a.B == b.B && a.C == b.C;
+    return a.TimeSigA == b.TimeSigA && a.TimeSigB == b.TimeSigB && a.TicksC == b.TicksC;
 }
 
 } // namespace

@@ -15,6 +15,32 @@ TEST(Processor, ProbeAgreesWithTheCompilersOwn) {
     EXPECT_GT(PerformanceFrequency(), 0);
 }
 
+TEST(Processor, AvxCountsOnlyWhereTheSystemSavesItsRegisters) {
+    constexpr std::uint32_t Sse = 1U << 25, Fxsr = 1U << 24;    // Of EDX.
+    constexpr std::uint32_t OsXsave = 1U << 27, Avx = 1U << 28; // Of ECX.
+    constexpr std::uint64_t X87Xmm = 0b011, X87Ymm = 0b101, All = 0b111;
+    const auto features = [](std::initializer_list<TCPUFeature> set) {
+        TCPUInfo info;
+        for (const TCPUFeature feature : set)
+            info.Features |= 1U << static_cast<int>(feature);
+        return info.Features;
+    };
+    const struct {
+        const char* What;
+        TProcessorReport Report;
+        std::uint32_t Features;
+    } cases[] = {
+        {"no leaf 1", {0, OsXsave | Avx, Sse | Fxsr, All}, 0},
+        {"SSE and FXSR", {1, 0, Sse | Fxsr, 0}, features({TCPUFeature::SSE, TCPUFeature::DAZ})},
+        {"AVX", {1, OsXsave | Avx, 0, All}, features({TCPUFeature::AVX})},
+        {"AVX without YMM state", {1, OsXsave | Avx, 0, X87Xmm}, 0},
+        {"AVX without XMM state", {1, OsXsave | Avx, 0, X87Ymm}, 0},
+        {"AVX without OSXSAVE", {1, Avx, 0, All}, 0},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(DecodeCPUFeatures(test.Report).Features, test.Features) << test.What;
+}
+
 TEST(Processor, ResetsUndoWhatForeignCodeLeftBehind) {
     constexpr std::uint16_t TruncatingAndUnmasked = 0x0C00;
     constexpr std::uint16_t AlwaysReadsAsSet = 0x40;

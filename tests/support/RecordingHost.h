@@ -4,6 +4,7 @@
 #include "runtime/Format.h"
 #include "runtime/Text.h"
 
+#include <mutex>
 #include <utility>
 
 namespace rb {
@@ -24,7 +25,10 @@ public:
     bool GrantsEditorSizes = false;
 
     /// The calls since this was last asked.
-    TTexts TakeCalls() { return std::exchange(Calls, {}); }
+    TTexts TakeCalls() {
+        const std::scoped_lock noting(FCallsLock);
+        return std::exchange(Calls, {});
+    }
 
     bool Logged(std::wstring_view start) const {
         return std::ranges::any_of(LogLines, [=](const std::wstring& line) { return line.starts_with(start); });
@@ -58,8 +62,12 @@ public:
 protected:
     template <typename... Args>
     void Note(std::wstring_view pattern, const Args&... args) {
+        const std::scoped_lock noting(FCallsLock);
         Calls.push_back(Format(pattern, args...));
     }
+
+private:
+    std::mutex FCallsLock; ///< A plugin may call from its audio thread while the test reads.
 };
 
 } // namespace rb

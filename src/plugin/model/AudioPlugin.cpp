@@ -182,8 +182,8 @@ void TBaseAudioPlugin::SetTempo(double beatsPerMinute) {
 
 void TBaseAudioPlugin::SetTimeSignature(const TTimeSignature& signature) {
     TimeSignature = signature;
-    if (signature.B > 0 && signature.C >= signature.B)
-        TicksPerStep = signature.C / signature.B;
+    if (signature.TimeSigB > 0 && signature.TicksC >= signature.TimeSigB)
+        TicksPerStep = signature.TicksC / signature.TimeSigB;
     UpdateSamplesPerTick();
 }
 

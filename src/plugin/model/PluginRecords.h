@@ -43,11 +43,11 @@ struct TPluginLoadInfo {
 static_assert(offsetof(TPluginLoadInfo, FileNameText) == 526 && offsetof(TPluginLoadInfo, ClassID) == 1048);
 static_assert(offsetof(TPluginLoadInfo, ShellPlugins) == 1068 && sizeof(TPluginLoadInfo) == 1072 + sizeof(void*));
 
-/// A bar is A / B quarter notes long, and a step C / B ticks.
+/// A bar is TimeSigA / TimeSigB quarter notes long, and a step TicksC / TimeSigB ticks.
 struct TTimeSignature {
-    std::int32_t A = 0;
-    std::int32_t B = 0;
-    std::int32_t C = 0;
+    std::int32_t TimeSigA = 0;
+    std::int32_t TimeSigB = 0;
+    std::int32_t TicksC = 0;
 };
 static_assert(sizeof(TTimeSignature) == 12);
 

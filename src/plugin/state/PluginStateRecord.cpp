@@ -1,6 +1,6 @@
 #include "plugin/state/PluginStateRecord.h"
 
-#include "plugin/state/ChunkStream.h"
+#include "plugin/state/EasyChunks.h"
 
 namespace rb {
 

@@ -1,6 +1,6 @@
 #include "plugin/state/Vst3State.h"
 
-#include "plugin/state/ChunkStream.h"
+#include "plugin/state/EasyChunks.h"
 
 #include <array>
 

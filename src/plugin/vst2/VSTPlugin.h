@@ -180,6 +180,7 @@ private:
     std::vector<float> ReadParamValues();
     void SetParamValues(std::span<const float> values, bool refreshEditors, bool report);
     TProgramBackup TakeProgramSnapshot();
+    void ClearProgramSnapshot() { FProgramSnapshot = {}; }
     /// By value, as the plugin may call back meanwhile and have the original replaced.
     void ApplyProgramSnapshot(TProgramBackup snapshot);
     void BackupAllPrograms();

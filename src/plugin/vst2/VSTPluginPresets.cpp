@@ -45,8 +45,12 @@ void TVSTPlugin::LoadCubasePreset(TStream& stream) {
     }
 
     ApplyPreset(std::move(records));
-    if (FProgramSnapshot.IsValid())
-        FProgramSnapshot = TakeProgramSnapshot();
+    // The loaded program is the unedited one now.
+    if (FProgramSnapshot.IsValid()) {
+        ClearProgramSnapshot();
+        if (!GetOption(poKeepPrograms))
+            FProgramSnapshot = TakeProgramSnapshot();
+    }
     RefreshInfo();
     NotifyInfoChanged(InfoPrograms, false);
     SetProgramRaw(GetProgramRaw());

@@ -42,11 +42,11 @@ std::int32_t TransportRequestFor(std::int32_t request) {
 /// Fills in what `request` names of the position in the music, and answers the part of it that the host could tell.
 std::int32_t FillMusicalTime(VstTimeInfo& time, std::int32_t request, const TTransportInfo& transport,
                              const TTimeSignature& signature, std::uint32_t songPosition) {
-    if (signature.A <= 0 || signature.B <= 0)
+    if (signature.TimeSigA <= 0 || signature.TimeSigB <= 0)
         request &= ~(kVstBarsValid | kVstTimeSigValid);
     if (transport.ClockInterval <= 0)
         request &= ~kVstClockValid;
-    const auto barLength = [&] { return static_cast<double>(signature.A) / signature.B; };
+    const auto barLength = [&] { return static_cast<double>(signature.TimeSigA) / signature.TimeSigB; };
 
     if (request & kVstPpqPosValid)
         time.ppqPos = transport.Position;
@@ -58,7 +58,7 @@ std::int32_t FillMusicalTime(VstTimeInfo& time, std::int32_t request, const TTra
     }
     if (request & kVstTimeSigValid) {
         time.timeSigNumerator = Trunc(std::ceil(barLength()));
-        time.timeSigDenominator = signature.B;
+        time.timeSigDenominator = signature.TimeSigB;
     }
     if ((request & kVstClockValid) && songPosition != 0)
         time.samplesToNextClock = transport.ClockInterval - songPosition % transport.ClockInterval;

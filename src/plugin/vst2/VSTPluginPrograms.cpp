@@ -207,8 +207,12 @@ void TVSTPlugin::SelectProgram(int index) {
 
 void TVSTPlugin::SetOption(int option, bool on) {
     TBaseAudioPlugin::SetOption(option, on);
-    if (option == poKeepPrograms)
-        FProgramSnapshot = on ? TProgramBackup() : TakeProgramSnapshot();
+    if (option != poKeepPrograms)
+        return;
+    if (on)
+        ClearProgramSnapshot();
+    else
+        FProgramSnapshot = TakeProgramSnapshot();
 }
 
 void TVSTPlugin::BackupAllPrograms() {

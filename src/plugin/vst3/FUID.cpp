@@ -2,6 +2,9 @@
 
 #include "runtime/Text.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace rb {
 
 namespace {
@@ -18,14 +21,23 @@ Number TakeHex(std::wstring_view& text) {
 
 } // namespace
 
+void HexPairsToBytes(std::string_view pairs, std::span<std::uint8_t> bytes) {
+    constexpr int Base = 16;
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        const std::string_view pair = pairs.substr(std::min(2 * index, pairs.size()), 2);
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(pair.data(), pair.data() + pair.size(), value, Base);
+        bytes[index] = pair.size() == 2 && error == std::errc() && end == pair.data() + 2 ? value : 0;
+    }
+}
+
 bool FUID::FromString(std::wstring_view text) {
     if (text.size() != TextLength)
         return false;
     Data.Data1 = TakeHex<std::uint32_t>(text);
     Data.Data2 = TakeHex<std::uint16_t>(text);
     Data.Data3 = TakeHex<std::uint16_t>(text);
-    for (std::uint8_t& byte : Data.Data4)
-        byte = TakeHex<std::uint8_t>(text);
+    HexPairsToBytes(ToAnsi(text), Data.Data4);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/Guid.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace rb {
@@ -24,6 +25,9 @@ constexpr TUID MakeTUID(std::uint32_t first, std::uint32_t second, std::uint32_t
     }
     return id;
 }
+
+/// Fills each byte from the next two hexadecimal digits of `pairs`. A pair that is not one, or is missing, gives 0.
+void HexPairsToBytes(std::string_view pairs, std::span<std::uint8_t> bytes);
 
 /// A class id with its text form: 32 hexadecimal digits, without braces or dashes.
 class FUID {

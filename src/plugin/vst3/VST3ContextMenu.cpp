@@ -7,14 +7,6 @@ namespace rb {
 
 namespace {
 
-struct TVST3ParamMenuInfo : TParamMenuInfo {
-    TInterfacePtr<IContextMenuTarget> Target;
-};
-
-TVST3ParamMenuInfo* WithTarget(TParamMenuInfo* entry) {
-    return static_cast<TVST3ParamMenuInfo*>(entry);
-}
-
 std::int32_t ItemFlagsOf(const TParamMenuInfo& entry) {
     return (entry.Flags & MenuEntryEnabled ? 0 : IContextMenuItem::kIsDisabled) |
            (entry.Flags & MenuEntryChecked ? IContextMenuItem::kIsChecked : 0) |
@@ -29,25 +21,29 @@ std::int32_t EntryFlagsOf(const IContextMenuItem& item) {
 
 } // namespace
 
-TVST3ContextMenu::TVST3ContextMenu(TVST3Plugin& plugin, ParamID id)
-    : TVst3ParamMenu(plugin, id), FHostTarget(MakeVst3Object<TVST3ContextMenuTarget>()) {
-    FHostTarget->Menu = this;
+TVST3MenuItemList::TVST3MenuItemList(TVST3Plugin& plugin, ParamID id)
+    : TVst3ParamItemList(plugin, id), FTarget(MakeVst3Object<TVST3ContextMenuTarget>()) {
+    FTarget->Menu = this;
 }
 
-TVST3ContextMenu::~TVST3ContextMenu() {
-    FHostTarget->Menu = nullptr;
+TVST3MenuItemList::~TVST3MenuItemList() {
+    FTarget->Menu = nullptr;
 }
 
-std::unique_ptr<TParamMenuInfo> TVST3ContextMenu::CreateItem() {
+std::unique_ptr<TParamMenuInfo> TVST3MenuItemList::CreateItem() {
     return std::make_unique<TVST3ParamMenuInfo>();
 }
 
-void TVST3ContextMenu::ItemAdded(int, TParamMenuInfo& item) {
-    if (item.Flags & MenuEntryFromHost)
-        WithTarget(&item)->Target = TInterfacePtr<IContextMenuTarget>::Share(FHostTarget.Get());
+void TVST3MenuItemList::ItemAdded(int, TParamMenuInfo& item) {
+    auto& entry = static_cast<TVST3ParamMenuInfo&>(item);
+    CopyTitle(entry.Item.name, entry);
+    entry.Item.tag = entry.Tag;
+    entry.Item.flags = ItemFlagsOf(entry);
+    if (entry.Flags & MenuEntryFromHost)
+        entry.Target = TInterfacePtr<IContextMenuTarget>::Share(FTarget.Get());
 }
 
-int TVST3ContextMenu::IndexOfTag(std::int32_t tag, std::int32_t requiredFlags) const {
+int TVST3MenuItemList::IndexOfTag(std::int32_t tag, std::int32_t requiredFlags) const {
     for (int index = 0; index < Count(); ++index) {
         if (GetItem(index)->Tag == tag && (GetItem(index)->Flags & requiredFlags) == requiredFlags)
             return index;
@@ -55,44 +51,53 @@ int TVST3ContextMenu::IndexOfTag(std::int32_t tag, std::int32_t requiredFlags) c
     return -1;
 }
 
+void TVST3MenuItemList::Click(int index) {
+    const TVST3ParamMenuInfo* const entry = GetEntry(index);
+    if (!entry || RunHostCommand(entry))
+        return;
+    // The command may well ask for the menu again, which frees the entry.
+    if (const TInterfacePtr<IContextMenuTarget> target = entry->Target)
+        Guarded([&, tag = entry->Tag] { target->executeMenuItem(tag); });
+}
+
+int AddPluginMenuItem(TVST3MenuItemList& list, int paramIndex, const IContextMenuItem& item,
+                      IContextMenuTarget* target) {
+    const std::int32_t flags = EntryFlagsOf(item) | (list.Count() == list.HostEntryCount ? MenuEntryFirstOfPlugin : 0);
+    const int index = list.AddItem(paramIndex, item.tag, BoundedText(item.name), flags);
+    list.GetEntry(index)->Target = TInterfacePtr<IContextMenuTarget>::Share(target);
+    return index;
+}
+
+void TVST3ContextMenu::Refill() {
+    FItems.Refill();
+    FItems.HostEntryCount = FItems.Count();
+}
+
 tresult TVST3ContextMenu::queryInterface(const TUID&, void** object) {
-    *object = nullptr;
+    StoreResult(object, nullptr);
     return kResultFalse;
 }
 
 tresult TVST3ContextMenu::getItem(std::int32_t index, IContextMenuItem* item, IContextMenuTarget** target) {
-    const TVST3ParamMenuInfo* const entry = WithTarget(GetItem(index));
-    IContextMenuItem published{};
-    if (entry) {
-        CopyTitle(published.name, *entry);
-        published.tag = entry->Tag;
-        published.flags = ItemFlagsOf(*entry);
-    }
-    StoreResult(item, published);
+    const TVST3ParamMenuInfo* const entry = FItems.GetEntry(index);
+    StoreResult(item, entry ? entry->Item : IContextMenuItem{});
     StoreResult(target, entry ? entry->Target.Get() : nullptr);
     return entry ? kResultOk : kInvalidArgument;
 }
 
 tresult TVST3ContextMenu::addItem(const IContextMenuItem* item, IContextMenuTarget* target) {
-    const std::int32_t flags = EntryFlagsOf(*item) | (Count() == FHostEntryCount ? MenuEntryFirstOfPlugin : 0);
-    const int index = AddItem(ParamIndex(), item->tag, BoundedText(item->name), flags);
-    WithTarget(GetItem(index))->Target = TInterfacePtr<IContextMenuTarget>::Share(target);
-    return kResultOk;
+    if (!item)
+        return kInvalidArgument;
+    return AnswerPlugin(L"addItem", [&] {
+        AddPluginMenuItem(FItems, FItems.ParamIndex(), *item, target);
+        return kResultOk;
+    });
 }
 
 tresult TVST3ContextMenu::removeItem(const IContextMenuItem* item, IContextMenuTarget*) {
-    const int index = IndexOfTag(item->tag, 0);
-    Delete(index);
+    const int index = item ? FItems.IndexOfTag(item->tag) : -1;
+    FItems.Delete(index);
     return index >= 0 ? kResultOk : kResultFalse;
-}
-
-void TVST3ContextMenu::Click(int index) {
-    const TVST3ParamMenuInfo* const entry = WithTarget(GetItem(index));
-    if (!entry || RunHostCommand(entry))
-        return;
-    // The command may well ask for the menu again, which frees the entry.
-    if (const TInterfacePtr<IContextMenuTarget> target = entry->Target)
-        Guarded([&] { target->executeMenuItem(entry->Tag); });
 }
 
 tresult TVST3ContextMenuTarget::executeMenuItem(std::int32_t tag) {

@@ -19,8 +19,12 @@ public:
     }
 
     tresult AddEvent(const Event* event) override {
-        FEvents.push_back(*event);
-        return kResultOk;
+        if (!event)
+            return kInvalidArgument;
+        return AnswerPlugin(L"AddEvent", [&] {
+            FEvents.push_back(*event);
+            return kResultOk;
+        });
     }
 
     void Clear() { FEvents.clear(); }

@@ -6,6 +6,8 @@
 namespace rb {
 
 tresult QueryHostInterface(TVST3Plugin* plugin, const TUID& interfaceID, void** object) {
+    if (!object)
+        return kInvalidArgument;
     *object = nullptr;
     return AnswerPlugin(L"TVST3Plugin.QueryInterface",
                         [&] { return plugin ? plugin->QueryInterface(interfaceID, object) : kResultFalse; });
@@ -17,6 +19,8 @@ tresult TVST3HostInstance::GetName(String128 name) {
 }
 
 tresult TVST3HostInstance::CreateInstance(const TUID&, const TUID& interfaceID, void** object) {
+    if (!object)
+        return kInvalidArgument;
     *object = nullptr;
     if (interfaceID != IMessage::iid)
         return kResultFalse;

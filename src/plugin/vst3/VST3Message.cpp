@@ -41,6 +41,8 @@ tresult TVST3AttributeList::setString(const char* id, const wchar_t* text) {
 }
 
 tresult TVST3AttributeList::getString(const char* id, wchar_t* text, std::uint32_t sizeInBytes) {
+    if (!text)
+        return kInvalidArgument;
     return Get<std::wstring>(id, [=](const std::wstring& stored) {
         std::memset(text, 0, sizeInBytes);
         stored.copy(text, sizeInBytes / sizeof(wchar_t));

@@ -256,7 +256,7 @@ void TVST3Plugin::ReleasePluginObjects(bool terminate) {
     if (terminate && FComponent)
         Attempt([&] { FComponent->Terminate(); });
     Release(FComponent);
-    Attempt([&] { FModule.Close(); });
+    Attempt([&] { FModule.ReleaseModule(); });
     ResetFloatingPointState();
 }
 

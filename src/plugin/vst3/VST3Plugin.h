@@ -165,7 +165,15 @@ private:
     void SetupProcessing();
     TVst3ProcessMode Vst3ProcessMode() const { return IsOffline() ? kOffline : kRealtime; }
 
+    /// The parameter changes that a block hands the processor.
+    struct TBlockChanges {
+        TVST3ParameterChanges& Input;
+        TVST3ParameterChanges& Output;
+    };
+
     ProcessContext MakeProcessContext();
+    /// What the writers have filled since the last block becomes this block's, and they get the other sets.
+    TBlockChanges SwapChangePairs();
     void DeliverOutputChanges();
     Event MakeNoteEvent(Event::TType type, int bus, std::int32_t flags, int sampleOffset);
     void QueueEvent(const Event& event);

@@ -32,7 +32,7 @@ bool TVST3Plugin::EditorMouseWheel(int delta) {
 }
 
 void TVST3Plugin::MenuItemClicked(TMenuItemList& items, int index) {
-    if (auto* const menu = dynamic_cast<TVst3ParamMenu*>(&items))
+    if (auto* const menu = dynamic_cast<TVst3ParamItemList*>(&items))
         menu->Click(index);
 }
 

@@ -24,14 +24,14 @@ std::uint64_t SilenceOf(int channelCount) {
 }
 
 void AddBarInfo(ProcessContext& context, const TTimeSignature& signature) {
-    if (signature.A <= 0 || signature.B <= 0)
+    if (signature.TimeSigA <= 0 || signature.TimeSigB <= 0)
         return;
-    const double barLength = static_cast<double>(signature.A) / signature.B;
+    const double barLength = static_cast<double>(signature.TimeSigA) / signature.TimeSigB;
     const int wholeBeats = Trunc(static_cast<float>(barLength));
     context.state |= ProcessContext::kBarPositionValid | ProcessContext::kTimeSigValid;
     context.barPositionMusic = Trunc(static_cast<float>(context.projectTimeMusic / barLength)) * barLength;
     context.timeSigNumerator = wholeBeats + (wholeBeats != barLength);
-    context.timeSigDenominator = signature.B;
+    context.timeSigDenominator = signature.TimeSigB;
 }
 
 std::int32_t SamplesToNextClock(std::int64_t position, std::int32_t interval) {
@@ -88,8 +88,7 @@ void TVST3Plugin::Process(TAudioBuffers inputs, TAudioBuffers outputs, int frame
         FOutputs.Arrange(OutputBuses, OutputActive, outputs, frames);
     }
     ProcessContext context = MakeProcessContext();
-    TVST3ParameterChanges& inputChanges = FInputChanges.Swap();
-    TVST3ParameterChanges& outputChanges = FOutputChanges.Swap();
+    const auto [inputChanges, outputChanges] = SwapChangePairs();
     outputChanges.Clear();
     FOutputEvents->Clear();
 
@@ -118,6 +117,10 @@ void TVST3Plugin::Process(TAudioBuffers inputs, TAudioBuffers outputs, int frame
     });
     Guarded([&] { FProcessor->process(&data); });
     DeliverOutputChanges();
+}
+
+TVST3Plugin::TBlockChanges TVST3Plugin::SwapChangePairs() {
+    return {FInputChanges.Swap(), FOutputChanges.Swap()};
 }
 
 /// They are those of the block before.

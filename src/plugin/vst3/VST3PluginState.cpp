@@ -89,9 +89,14 @@ void TVST3Plugin::StoreStateSnapshot() {
     if (!FComponent)
         return;
     FComponentSnapshot = MakeVst3Object<TVST3BStream>();
-    FControllerSnapshot = MakeVst3Object<TVST3BStream>();
-    SetOption(poHasSnapshot, FetchState(*FComponent, &IComponent::GetState, *FComponentSnapshot) &&
-                                 FetchState(*FController, &IEditController::getState, *FControllerSnapshot));
+    FControllerSnapshot.Reset();
+    bool stored = FetchState(*FComponent, &IComponent::GetState, *FComponentSnapshot);
+    // A controller state without the component's that it belongs to would be no snapshot.
+    if (stored && FController) {
+        FControllerSnapshot = MakeVst3Object<TVST3BStream>();
+        stored = FetchState(*FController, &IEditController::getState, *FControllerSnapshot);
+    }
+    SetOption(poHasSnapshot, stored);
 }
 
 void TVST3Plugin::RestoreStateSnapshot() {
@@ -103,10 +108,10 @@ void TVST3Plugin::RestoreStateSnapshot() {
         }
     };
 
-    if (!FComponentSnapshot)
+    if (!FComponent || !FComponentSnapshot)
         return;
     restore(ComponentPart, [&] { SetComponentState(*FComponentSnapshot, !FComponentSnapshot->Bytes().empty()); });
-    if (!FControllerSnapshot->Bytes().empty())
+    if (FControllerSnapshot && !FControllerSnapshot->Bytes().empty())
         restore(ControllerPart, [&] { SetControllerState(*FControllerSnapshot); });
 }
 

@@ -41,12 +41,6 @@ struct IPlugFrame : FUnknown {
     virtual tresult ResizeView(IPlugView* view, ViewRect* newSize) = 0;
 };
 
-struct IPlugViewContentScaleSupport : FUnknown {
-    static constexpr TUID iid = MakeTUID(0x65ED9690, 0x8AC44525, 0x8AADEF7A, 0x72EA703F);
-
-    virtual tresult setContentScaleFactor(float factor) = 0;
-};
-
 enum TRestartFlag : std::int32_t {
     kReloadComponent = 0x1,
     kIoChanged = 0x2,

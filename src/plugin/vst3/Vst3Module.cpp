@@ -9,7 +9,7 @@ namespace rb {
 
 TVst3Module::~TVst3Module() {
     try {
-        Close();
+        ReleaseModule();
     } catch (...) {
         LogException(L"TVst3Module");
     }
@@ -25,15 +25,15 @@ TCreateVst3InstanceProc TVst3Module::BindCreateVST3Instance() {
 }
 
 bool TVst3Module::Open(const std::wstring& path) {
-    Close();
+    ReleaseModule();
     if (const TCreateVst3InstanceProc create = BindCreateVST3Instance())
         FHolder = Guarded([&] { return create(path.c_str()); });
     if (FHolder && !FHolder->Factory)
-        Close();
+        ReleaseModule();
     return FHolder != nullptr;
 }
 
-void TVst3Module::Close() {
+void TVst3Module::ReleaseModule() {
     if (IVst3ModuleHolder* const holder = std::exchange(FHolder, nullptr))
         Guarded([holder] { holder->Dispose(); });
 }

@@ -19,7 +19,7 @@ public:
     /// False without the library, for a file that is no module, and for a module without a factory.
     bool Open(const std::wstring& path);
     /// Unloads the module, so every object that came from it must have been released.
-    void Close();
+    void ReleaseModule();
 
     /// These three need an open module.
     IPluginFactory& Factory() const { return *FHolder->Factory; }

@@ -21,6 +21,8 @@ public:
     virtual ~TVst3Object() = default;
 
     tresult queryInterface(const TUID& interfaceID, void** object) override {
+        if (!object)
+            return kInvalidArgument;
         *object = nullptr;
         if (interfaceID != Interface::iid)
             return kResultFalse;

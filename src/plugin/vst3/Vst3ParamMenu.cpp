@@ -17,43 +17,46 @@ std::int32_t FlagsOfHostEntry(const TParamMenuEntry& entry, std::wstring_view ca
 
 } // namespace
 
-int TVst3ParamMenu::ParamIndex() const {
-    return FPlugin ? FPlugin->ParamIndexOfId(FParamID) : -1;
-}
-
-void TVst3ParamMenu::FillHostParamMenu() {
-    Clear();
-    const int paramIndex = ParamIndex();
-    for (int index = 0; FPlugin; ++index) {
+void FillHostParamMenu(TVST3Plugin& plugin, TMenuItemList& list, int paramIndex) {
+    for (int index = 0;; ++index) {
         // A host either fills the buffer or points at a text of its own.
         char buffer[CaptionCapacity] = {};
         TParamMenuEntry entry{.Caption = buffer};
-        if (!FPlugin->Host.GetParamMenuEntry(paramIndex, index, entry))
+        if (!plugin.Host.GetParamMenuEntry(paramIndex, index, entry))
             break;
         const std::wstring caption =
             DecodePluginText(BoundedText(entry.Caption ? entry.Caption : buffer, sizeof buffer));
-        AddItem(paramIndex, index, caption, FlagsOfHostEntry(entry, caption));
+        list.AddItem(paramIndex, index, caption, FlagsOfHostEntry(entry, caption));
     }
-    FHostEntryCount = Count();
 }
 
-void TVst3ParamMenu::Click(int index) {
+int TVst3ParamItemList::ParamIndex() const {
+    return FPlugin ? FPlugin->ParamIndexOfId(FParamID) : -1;
+}
+
+void TVst3ParamItemList::Refill() {
+    Clear();
+    if (FPlugin)
+        FillHostParamMenu(*FPlugin, *this, ParamIndex());
+}
+
+void TVst3ParamItemList::Click(int index) {
     RunHostCommand(GetItem(index));
 }
 
-void TVst3ParamMenu::Detach() {
+void TVst3ParamItemList::Detach() {
     FPlugin = nullptr;
     Clear();
 }
 
-bool TVst3ParamMenu::RunHostCommand(const TParamMenuInfo* entry) const {
+bool TVst3ParamItemList::RunHostCommand(const TParamMenuInfo* entry) const {
     if (!FPlugin || !entry || !(entry->Flags & MenuEntryFromHost))
         return false;
     FPlugin->Host.ParamMenuCommand(entry->ParamIndex, entry->Tag);
     return true;
 }
 
-tresult TVst3ParamMenu::Popup(TPoint position, bool inEditor) {
+tresult TVst3ParamItemList::Popup(TPoint position, bool inEditor) {
     if (!FPlugin)
         return kResultFalse;
     if (const TBaseAudioPluginEditor* const editor = inEditor ? FPlugin->GetEditor(0) : nullptr)
@@ -64,7 +67,7 @@ tresult TVst3ParamMenu::Popup(TPoint position, bool inEditor) {
     });
 }
 
-void TVst3ParamMenu::CopyTitle(String128& title, const TParamMenuInfo& entry) {
+void TVst3ParamItemList::CopyTitle(String128& title, const TParamMenuInfo& entry) {
     CopyText(title, ReplaceAll(entry.Caption, L"&", L""));
 }
 

@@ -17,28 +17,31 @@ constexpr std::int32_t MenuEntryChecked = 0x04;
 constexpr std::int32_t MenuEntryFromHost = 0x08;
 constexpr std::int32_t MenuEntryFirstOfPlugin = 0x10; ///< The host's entries end before this one.
 
-/// The entries of one parameter's menu: the host's, and then any that the plugin adds.
-class TVst3ParamMenu : public TMenuItemList {
+/// Adds the host's entries for the parameter at `paramIndex` to `list`.
+void FillHostParamMenu(TVST3Plugin& plugin, TMenuItemList& list, int paramIndex);
+
+/// The entries of one parameter's menu, as the host shows them: its own, then any that the plugin adds. The base of
+/// the item lists of both kinds of menu.
+class TVst3ParamItemList : public TMenuItemList {
 public:
-    TVst3ParamMenu(TVST3Plugin& plugin, ParamID id) : FPlugin(&plugin), FParamID(id) {}
+    TVst3ParamItemList(TVST3Plugin& plugin, ParamID id) : FPlugin(&plugin), FParamID(id) {}
 
     /// Starts over with the host's entries.
-    void FillHostParamMenu();
+    void Refill();
     /// Runs the entry that the user picked.
     virtual void Click(int index);
-    /// Empties the menu for good.
+    /// Empties the list for good.
     void Detach();
+
+    /// Has the host show the list. With `inEditor`, the position counts from the editor's corner.
+    tresult Popup(TPoint position, bool inEditor);
 
 protected:
     int ParamIndex() const;
     /// False when there is no such entry of the host's.
     bool RunHostCommand(const TParamMenuInfo* entry) const;
-    /// Has the host show the menu. With `inEditor`, the position counts from the editor's corner.
-    tresult Popup(TPoint position, bool inEditor);
     /// The caption, without the marks for accelerators.
     static void CopyTitle(String128& title, const TParamMenuInfo& entry);
-
-    int FHostEntryCount = 0;
 
 private:
     TVST3Plugin* FPlugin;
@@ -46,13 +49,14 @@ private:
 };
 
 /// Hands out one menu for each parameter. It keeps a reference to each, so a menu that the host is still showing does
-/// not die when the plugin lets go of it.
+/// not die when the plugin lets go of it, and the plugin may ask for the same menu again while it shows.
 template <typename Interface, typename Menu>
 class TVst3MenuHandler : public TVst3HostObject<Interface> {
 public:
     using TVst3HostObject<Interface>::TVst3HostObject;
 
-    /// The menus may hold objects of the plugin's, so this comes before the module is unloaded.
+    /// The menus may hold objects of the plugin's, so this comes before the module is unloaded. A menu that the
+    /// plugin still holds lives on, empty.
     void ReleaseMenus() {
         for (const auto& entry : std::exchange(FMenus, {}))
             entry.second->Detach();
@@ -66,7 +70,7 @@ protected:
             if (!FMenus.contains(id))
                 FMenus.emplace(id, MakeVst3Object<Menu>(plugin, id));
             menu = FMenus.at(id);
-            menu->FillHostParamMenu();
+            menu->Refill();
         });
         return menu.Detach();
     }

@@ -30,7 +30,7 @@ TEST_F(ModuleSlots, SettingsAreStoredAndPassedOn) {
     EXPECT_EQ(TakeCalls(), (TCalls{"7 44100", "8 256", "9 140.5", "10 12 4 192", "11 1", "12 9000 1", "14 5 6",
                                    "15 0.25", "30 96", "58 8"}));
     EXPECT_DOUBLE_EQ(Plugin->SamplesPerTick, 44100 * 15 / (140.5 * 48));
-    EXPECT_EQ(Plugin->TimeSignature.A, 12) << "the module scribbles on its copy";
+    EXPECT_EQ(Plugin->TimeSignature.TimeSigA, 12) << "the module scribbles on its copy";
     EXPECT_TRUE(Plugin->BlockSize == 256 && Plugin->Playing && Plugin->SongPosition == 9000 && Plugin->LatencyOut == 6);
 }
 

@@ -1,4 +1,4 @@
-#include "plugin/state/ChunkStream.h"
+#include "plugin/state/EasyChunks.h"
 #include "plugin/state/Vst3State.h"
 #include "runtime/ByteWriter.h"
 

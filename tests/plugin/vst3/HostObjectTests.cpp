@@ -187,6 +187,26 @@ TEST_F(Vst3HostObjects, CommandListsAreReadRunAndShown) {
     EXPECT_EQ(Rig.Host.TakeCalls(), (TTexts{L"command 2 0", L"popup 101 202", L"popup 1 2", L"command 2 2"}));
 }
 
+TEST_F(Vst3HostObjects, NullsForWhatMustBeGivenAreRefused) {
+    const auto context = Rig.HostObject<IHostApplication>();
+    const auto menu = MenuOf(GainID);
+    const auto events = MakeVst3Object<TVST3EventList>();
+    const auto message = MakeVst3Object<TVST3Message>();
+    message->GetAttributes()->setString("text", L"abc");
+    const std::vector<tresult> answers{
+        context->queryInterface(IComponentHandler::iid, nullptr),
+        context->CreateInstance(IMessage::iid, IMessage::iid, nullptr),
+        message->queryInterface(IMessage::iid, nullptr),
+        menu->addItem(nullptr, nullptr),
+        events->AddEvent(nullptr),
+        message->GetAttributes()->getString("text", nullptr, 8),
+    };
+    EXPECT_EQ(answers, std::vector(answers.size(), kInvalidArgument));
+    EXPECT_EQ(std::tuple(menu->queryInterface(IContextMenu::iid, nullptr), menu->removeItem(nullptr, nullptr)),
+              std::tuple(kResultFalse, kResultFalse));
+    EXPECT_EQ(std::tuple(menu->getItemCount(), events->GetEventCount()), std::tuple(3, 0));
+}
+
 TEST(Vst3Message, AttributesHaveOneKindAndExactNames) {
     const auto message = MakeVst3Object<TVST3Message>();
     EXPECT_STREQ(message->GetMessageID(), "");

@@ -289,7 +289,6 @@ TEST(Vst3Restart, ABlockKeepsItsBusesThroughARestartFromAnyThread) {
 
 TEST(Vst3Restart, SurvivesTablesThatChangeWhileAudioRuns) {
     TVst3Rig rig;
-    // Neither the rig's journal nor its host can take two threads.
     std::atomic<int> round = 0;
     const auto varyCounts = [&](TCall& call) {
         const bool isParams = call.Text == L"controller.getParameterCount";

@@ -39,12 +39,15 @@ TVST3Plugin& TVst3Rig::Load(bool keepCalls) {
     Plugin.reset();
     Plugin = std::make_unique<TVST3Plugin>(&Host, LoadInfo, TestAudioSettings);
     if (!keepCalls)
-        FCalls.clear();
+        TakeCalls();
     return *Plugin;
 }
 
 bool TVst3Rig::Called(TCall& call) {
-    FCalls.emplace_back(call.Text);
+    {
+        const std::scoped_lock journal(FCallsLock);
+        FCalls.emplace_back(call.Text);
+    }
     for (const auto& [start, hook] : FHooks) {
         if (call.Text.starts_with(start))
             return hook(call);
@@ -75,7 +78,11 @@ void TVst3Rig::CrashIn(const std::wstring& start) {
 }
 
 TTexts TVst3Rig::TakeCalls(const TTexts& parts) {
-    TTexts calls = std::exchange(FCalls, {});
+    TTexts calls;
+    {
+        const std::scoped_lock journal(FCallsLock);
+        calls = std::exchange(FCalls, {});
+    }
     std::erase_if(calls, [&](const std::wstring& call) {
         return !parts.empty() &&
                std::ranges::none_of(parts, [&](const std::wstring& part) { return call.find(part) != call.npos; });

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 
 namespace rb {
 
@@ -14,7 +15,10 @@ namespace rb {
 class TVst3TestHost : public TRecordingHost {
 public:
     TMenuItemList* ShownMenu = nullptr;
+    /// Those of the program, unless set.
+    const TDispMetrics* Metrics = nullptr;
 
+    const TDispMetrics* GetDisplayMetrics() override { return Metrics ? Metrics : TRecordingHost::GetDisplayMetrics(); }
     /// A tick for every ten samples.
     std::int32_t ConvertTime(TTimeConversion, std::int32_t value) override { return value / 10; }
     bool GetParamMenuEntry(int paramIndex, int entryIndex, TParamMenuEntry& entry) override;
@@ -67,6 +71,7 @@ private:
     bool Called(TCall& call);
 
     TLibraryHandle FLibrary; ///< Keeps the probe in memory.
+    std::mutex FCallsLock;   ///< The audio thread may add calls while a test looks at them.
     TTexts FCalls;
     std::map<std::wstring, std::function<bool(TCall&)>> FHooks;
 };

@@ -1,4 +1,4 @@
-#include "plugin/state/ChunkStream.h"
+#include "plugin/state/EasyChunks.h"
 
 #include "runtime/ByteWriter.h"
 #include "runtime/Text.h"
