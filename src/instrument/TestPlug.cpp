@@ -12,6 +12,7 @@
 #include "windowing/Application.h"
 
 #include <objbase.h>
+#include <optional>
 
 namespace rb {
 
@@ -30,7 +31,6 @@ TTestPlug::TTestPlug(std::intptr_t tag, TTessaPlugHost& host)
     UpdateGains();
     CreateEditor();
     InitPluginScanning(HostPath, false);
-    // SCAN
     LoadEngine(ModuleFolder() + L"Riffblade_Engine.dll");
     PushAllParams();
 }
@@ -93,15 +93,17 @@ void TTestPlug::EditorTick() {
 }
 
 void TTestPlug::GetName(std::int32_t section, std::int32_t index, std::intptr_t, char* name) noexcept {
-    if (section != NameSectionParam && section != NameSectionProgram)
-        return;
-    const std::string text = ShieldedWithFpuReset(L"GetName", [&] {
+    // Nothing is written for other sections, nor for programs without an engine.
+    const std::optional<std::string> text = ShieldedWithFpuReset(L"GetName", [&]() -> std::optional<std::string> {
         if (section == NameSectionParam)
             return index >= 0 && index < ParamCount ? ToUtf8(GetLongHint(Editor().ParamControls[index]->Hint)) : "";
         const auto engine = FEngine.Use();
-        return engine && index >= 0 && index < engine->ProgramCount ? ToUtf8(engine->GetProgramName(index)) : "";
+        if (section != NameSectionProgram || !engine)
+            return std::nullopt;
+        return index >= 0 && index < engine->ProgramCount ? ToUtf8(engine->GetProgramName(index)) : "";
     });
-    std::memcpy(name, text.c_str(), text.size() + 1);
+    if (text)
+        std::memcpy(name, text->c_str(), text->size() + 1);
 }
 
 void TTestPlug::PostHint(std::wstring_view text) {

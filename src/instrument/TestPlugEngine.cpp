@@ -68,7 +68,8 @@ void TTestPlug::UnloadEngine() {
         return;
     const THostLock lock(Host);
     FRenderDisabled = true;
-    FEngine.Use()->BeforeUnload();
+    // What the engine raises on its way out is dropped: it goes in any case.
+    Shielded(L"UnloadEngine", [this] { FEngine.Use()->BeforeUnload(); });
     FOutputs.Free();
     FEngine.Free();
     ResetFpuControlWord();

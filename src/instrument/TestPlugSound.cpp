@@ -70,6 +70,9 @@ std::int32_t TTestPlug::ProcessEvent(std::int32_t id, std::int32_t value, std::i
             FPitchBendMessage = PitchBendMessage(value);
             SendMidi(FPitchBendMessage);
             break;
+        case PlugEvent1:
+            TNimbicTessaPlug::ProcessEvent(id, value, flags);
+            break;
         default:
             break;
         }

@@ -134,8 +134,9 @@ void TInstrument::RestoreState(rb::TByteSpan state) {
     Call(StateSlot, stream.Get(), FALSE);
 }
 
-std::wstring TInstrument::Name(TNameSection section, int index) {
+std::wstring TInstrument::Name(TNameSection section, int index, std::string_view before) {
     char name[4096]{};
+    before.copy(name, sizeof name - 1);
     Call(NameSlot, section, index, std::intptr_t{0}, name);
     return rb::FromUtf8(rb::BoundedText(name));
 }

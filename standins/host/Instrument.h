@@ -4,6 +4,7 @@
 #include "runtime/ByteReader.h"
 
 #include <span>
+#include <string_view>
 
 namespace host {
 
@@ -73,7 +74,8 @@ public:
 
     rb::TBytes SaveState();
     void RestoreState(rb::TByteSpan state);
-    std::wstring Name(TNameSection section, int index);
+    /// What the plugin writes over `before` in the buffer that it is given.
+    std::wstring Name(TNameSection section, int index, std::string_view before = {});
 
     int ProcessParam(int index, int value, int flags);
     int Param(int index) { return ProcessParam(index, 0, Get); }

@@ -262,7 +262,9 @@ protected:
     int GetHeight() const override { return FHeight; }
 
     /// ScaleBy without its Changed. With parts, each is resampled on its own so that none bleeds into the next.
-    bool Rescale(TSize size, std::span<const TScaledPart> parts, double xFactor, double yFactor, int flags);
+    /// The first `usedWidth` columns become the new width; those beyond are dropped.
+    bool Rescale(TSize size, int usedWidth, std::span<const TScaledPart> parts, double xFactor, double yFactor,
+                 int flags);
     void CopyStorageOf(const TDIB& source, bool copyPixels);
 
 private:

@@ -72,13 +72,14 @@ bool TDIB::ScaleBy(double xFactor, double yFactor, int flags) {
     if (Empty())
         return true;
     const TSize size{std::max(Round(FWidth * xFactor), 1), std::max(Round(FHeight * yFactor), 1)};
-    if (!Rescale(size, {}, xFactor, yFactor, flags))
+    if (!Rescale(size, FWidth, {}, xFactor, yFactor, flags))
         return false;
     Changed();
     return true;
 }
 
-bool TDIB::Rescale(TSize size, std::span<const TScaledPart> parts, double xFactor, double yFactor, int flags) {
+bool TDIB::Rescale(TSize size, int usedWidth, std::span<const TScaledPart> parts, double xFactor, double yFactor,
+                   int flags) {
     int mode = InterpolationFor(xFactor, yFactor, flags);
     // Indices cannot be mixed, but the nearest one can be picked.
     const bool keepsFormat = FBitCount >= 24 || (FBitCount == 8 && mode == IppiInterNearest);
@@ -90,10 +91,10 @@ bool TDIB::Rescale(TSize size, std::span<const TScaledPart> parts, double xFacto
     TDIB scaled(TDIBSharedImage::NewImage(format, FImage->MemoryOnly()));
 
     if (!(flags & ScaleExactFactors)) {
-        xFactor = static_cast<double>(size.Width) / FWidth;
+        xFactor = static_cast<double>(size.Width) / usedWidth;
         yFactor = static_cast<double>(size.Height) / FHeight;
     }
-    const TScaledPart whole[] = {{source.BoundsRect(), scaled.BoundsRect()}};
+    const TScaledPart whole[] = {{{0, 0, usedWidth, FHeight}, scaled.BoundsRect()}};
     if (parts.empty())
         parts = whole;
     else

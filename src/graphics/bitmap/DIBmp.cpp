@@ -92,15 +92,17 @@ bool TDIBmp::ScaleBy(double xFactor, double yFactor, int flags) {
     const int count = FrameCount();
     const int frameWidth = std::max(Round(FrameWidth() * xFactor), 1);
     const int ilCount = FILCount < 0 ? -frameWidth : FILCount;
-    // A strip without a whole frame is scaled like any other bitmap.
+    // A strip without a whole frame is scaled like any other bitmap. Columns beyond the last whole frame of a
+    // fixed width belong to no frame, so they are left out rather than squeezed into the frames.
     const int width = Round(count > 0 ? static_cast<double>(frameWidth) * count : Width() * xFactor);
+    const int usedWidth = count > 0 && FILCount < 0 ? count * -FILCount : Width();
     const TSize size{std::max(width, 1), std::max(Round(Height() * yFactor), 1)};
 
     std::vector<TScaledPart> frames;
     if (count > 1 && !(flags & ScaleNearest))
         for (int i = 0; i < count; ++i)
-            frames.push_back({FrameRectOf(BoundsRect().Size(), count, i), FrameRectOf(size, ilCount, i)});
-    if (!Rescale(size, frames, xFactor, yFactor, flags))
+            frames.push_back({GetFrameRect(i), FrameRectOf(size, ilCount, i)});
+    if (!Rescale(size, usedWidth, frames, xFactor, yFactor, flags))
         return false;
     SetILCount(ilCount);
     return true;

@@ -16,6 +16,8 @@ constexpr std::int32_t VersionWithFlags = -6;
 constexpr std::int32_t VersionWithSpareWord = -7;
 
 constexpr std::int32_t WideSizeMarker = -2;
+/// A size word that says neither "no chunk" nor how long one is, but leaves it open.
+constexpr std::int64_t OpenSize = -3;
 constexpr int WordSize = 4;
 constexpr int NameSize = 25;
 
@@ -23,7 +25,15 @@ std::int32_t ReadWord(TByteReader& reader) {
     return reader.Read<std::int32_t>();
 }
 
-/// Negative when the record leaves it open.
+bool HasChunk(std::int64_t size) {
+    return size > 0;
+}
+
+/// Whether parameter values take the place of a chunk. A negative size other than OpenSize leaves out both.
+bool HasValuesInstead(std::int64_t size) {
+    return size == 0 || size == OpenSize;
+}
+
 std::int64_t ReadChunkSize(TByteReader& reader) {
     const std::int32_t size = ReadWord(reader);
     return size == WideSizeMarker ? reader.Read<std::int64_t>() : size;
@@ -42,15 +52,14 @@ std::int64_t ReadPreamble(TByteReader& reader, TVst2State& state, bool programsA
     const std::int64_t size = ReadChunkSize(reader);
     if (state.Version == VersionWithSpareWord && size == 0 && programsAreChunks)
         reader.Skip(WordSize);
-    if (state.Flags || size != 0)
+    if (state.Flags || HasChunk(size) || size == OpenSize)
         state.Program = ReadWord(reader);
     return size;
 }
 
-bool ValueCountFollows(const TByteReader& reader, const TVst2State& state) {
-    if (state.Version == VersionWithChunkAndValues)
-        return state.Chunk.empty() || !reader.AtEnd();
-    return state.Version <= VersionWithSizeFirst && state.Chunk.empty();
+bool ValueCountFollows(const TVst2State& state, std::int64_t chunkSize) {
+    return state.Version == VersionWithChunkAndValues ||
+           (state.Version <= VersionWithSizeFirst && HasValuesInstead(chunkSize));
 }
 
 void ReadParams(TByteReader& reader, TVst2State& state, std::int32_t valueCount) {
@@ -88,11 +97,12 @@ TVst2State ReadVst2State(TByteReader& reader, bool programsAreChunks) {
     } else if (state.Version >= 0) {
         ReadParams(reader, state, state.Version);
     } else {
-        if (const std::int64_t size = ReadPreamble(reader, state, programsAreChunks); size > 0) {
+        const std::int64_t size = ReadPreamble(reader, state, programsAreChunks);
+        if (HasChunk(size)) {
             const TByteSpan chunk = reader.Take(size);
             state.Chunk.assign(chunk.begin(), chunk.end());
         }
-        if (ValueCountFollows(reader, state))
+        if (ValueCountFollows(state, size))
             ReadParams(reader, state, ReadWord(reader));
     }
     return state;

@@ -6,6 +6,7 @@
 #include "support/Allocations.h"
 #include "support/SampleImages.h"
 #include "windowing/drawing/Canvas.h"
+#include "windowing/drawing/PngImage.h"
 
 namespace rb {
 namespace {
@@ -83,6 +84,48 @@ TEST(ImageFiles, APngCarriesTheDensity) {
     EXPECT_EQ(dib.PPI, 144);
     dib.LoadFromFile(SampleImagePath(L"rgb8.png"));
     EXPECT_EQ(dib.PPI, 96);
+}
+
+TEST(ImageFiles, SavedBitmapsAreTopDownAndComeBackUnchanged) {
+    for (const int bitCount : {1, 4, 8, 16, 24, 32}) {
+        const std::uint32_t largest = bitCount == 32 ? UINT32_MAX : (1U << bitCount) - 1;
+        const auto dib = MakeDIB(3, 2, bitCount, {largest, 0, 1, largest / 3, 1, largest});
+        if (bitCount <= 8)
+            dib->SetColorTable({0x112233, 0x445566, 0x778899});
+        const TBytes file = Saved(*dib);
+        std::int32_t height = 0;
+        std::memcpy(&height, &file.at(offsetof(BITMAPINFOHEADER, biHeight) + 14), sizeof height);
+        EXPECT_EQ(height, -2) << bitCount;
+
+        TDIB loaded;
+        Load(loaded, file);
+        EXPECT_EQ(loaded.BitCount(), bitCount);
+        EXPECT_EQ(ValuesOf(loaded), ValuesOf(*dib)) << bitCount;
+        const auto colors = [](const TDIB& each) {
+            const TDIBColorTable& table = each.Image().Format().ColorTable;
+            return TValues(table.begin(), table.begin() + each.ColorCount());
+        };
+        EXPECT_EQ(colors(loaded), colors(*dib)) << bitCount;
+    }
+}
+
+TEST(ImageFiles, APngIsSavedWithoutAlphaAndAtLeastAt96PPI) {
+    for (const auto& [ppi, perMetre] : {std::pair{0, 3780U}, {50, 3780U}, {144, 5669U}, {192, 7559U}}) {
+        const auto dib = MakeDIB(2, 1, 32, {0x80102030, 0x00FFFFFF});
+        dib->PPI = ppi;
+        TMemoryStream stream;
+        dib->SavePNGToStream(stream, 0);
+        stream.SetPosition(0);
+        TPngImage png;
+        png.LoadFromStream(stream);
+        EXPECT_EQ(png.Data.ColorType, TPngColorType::Rgb);
+        EXPECT_EQ(png.Data.Density, (TPngDensity{perMetre, perMetre})) << ppi;
+
+        stream.SetPosition(0);
+        TDIB loaded;
+        loaded.LoadPNGFromStream(stream);
+        EXPECT_EQ(ValuesOf(loaded), (TValues{0x102030, 0xFFFFFF}));
+    }
 }
 
 TEST(ImageFiles, RowOrderMasksAndTheShortHeader) {

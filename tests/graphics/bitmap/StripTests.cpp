@@ -60,6 +60,20 @@ TEST(Strip, ScalesToWholeFramesThatDoNotBleed) {
         EXPECT_EQ(strip->ILCount(), scaledILCount);
         EXPECT_EQ(ValuesOf(*strip), ValuesOf(*MakeDIB(152, 30, 24, scaledRow)));
     }
+
+    // Columns beyond the last whole frame belong to no frame, and are dropped without moving the others.
+    for (const int flags : {0, ScaleNearest}) {
+        TValues row(70, 0x0000FF);
+        std::fill_n(row.begin(), 30, 0xFF0000);
+        std::fill_n(row.begin() + 30, 30, 0x00FF00);
+        const auto strip = MakeDIB<TDIBmp>(70, 2, 24, row);
+        strip->SetILCount(-30);
+        strip->ScaleBy(2, 2, flags);
+        EXPECT_EQ(strip->ILCount(), -60);
+        TValues scaledRow(120, 0x00FF00);
+        std::fill_n(scaledRow.begin(), 60, 0xFF0000);
+        EXPECT_EQ(ValuesOf(*strip), ValuesOf(*MakeDIB(120, 4, 24, scaledRow))) << flags;
+    }
 }
 
 TEST(Strip, DensitiesBelow96CountAs96) {

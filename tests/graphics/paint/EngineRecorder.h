@@ -4,6 +4,7 @@
 #include "runtime/Scope.h"
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 namespace rb {
 
 /// Takes the rasteriser's place while it lives, and keeps each drawing call as a line of text such as "Line 4 2.5".
-/// Numbers are rounded to three decimals, and colours are in hexadecimal.
+/// Numbers are rounded to `Decimals` decimals, and colours are in hexadecimal.
 class TEngineRecorder : private IVectorEngine {
 public:
     using TCalls = std::vector<std::string>;
+
+    int Decimals = 3;
 
     TEngineRecorder() : IVectorEngine{&FTable} {
         FTable.Free = FTable.ResetTransform = [](IVectorEngine*) {};
@@ -50,7 +53,8 @@ private:
     static void Write(std::ostream& text, uint32_t color) { text << ' ' << std::hex << std::uppercase << color; }
     template <typename Number>
     static void Write(std::ostream& text, Number number) {
-        text << ' ' << std::round(static_cast<double>(number) * 1000) / 1000 + 0.0;
+        const double scale = std::pow(10.0, Current->Decimals);
+        text << ' ' << std::setprecision(15) << std::round(static_cast<double>(number) * scale) / scale + 0.0;
     }
 
     template <typename... Arguments>

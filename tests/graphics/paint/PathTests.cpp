@@ -11,8 +11,9 @@ namespace {
 
 using TCalls = TEngineRecorder::TCalls;
 
-TCalls PathOf(const TRoundRectShape& shape) {
+TCalls PathOf(const TRoundRectShape& shape, int decimals = 3) {
     TEngineRecorder engine;
+    engine.Decimals = decimals;
     TDIB dib(1, 1, 32, true);
     dib.VectorEngine();
     engine.Take();
@@ -22,6 +23,13 @@ TCalls PathOf(const TRoundRectShape& shape) {
 
 TEST(RoundRectPath, LeavesOutSegmentsThatGoNowhere) {
     EXPECT_EQ(PathOf({{1, 2, 30, 20}}), (TCalls{"New", "Move 1 2", "Line 30 2", "Line 30 20", "Line 1 20", "Close"}));
+}
+
+TEST(RoundRectPath, EndsExactlyWhereItBeganWhenTheLeftEdgeIsAlmostEmpty) {
+    // In single precision, 20 - 9.999999 lies 2^-20 above 10; a difference of 2^-15 is kept.
+    EXPECT_EQ(PathOf({{0, 0, 30, 20}, {}, {10, 0, 0, 9.999999f}}, 7),
+              (TCalls{"New", "Move 0 10", "Line 0 0", "Line 30 0", "Line 30 20", "Line 0 20", "Line 0 10", "Close"}));
+    EXPECT_EQ(PathOf({{0, 0, 30, 20}, {}, {10, 0, 0, 10 - 1.0f / 32768}}, 7).at(6), "Line 0 10.0000305");
 }
 
 TEST(RoundRectPath, EllipsesRunClockwise) {

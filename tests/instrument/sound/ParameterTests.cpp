@@ -84,9 +84,10 @@ TEST(InstrumentParameters, HaveTheirNamesDefaultsAndRanges) {
     }
     for (const int outside : {-1, 29, INT_MIN}) {
         EXPECT_EQ(instrument->ProcessParam(outside, 77, 0x31), 77);
-        EXPECT_EQ(instrument->Name(TInstrument::ParamNames, outside), L"");
-        EXPECT_EQ(instrument->Name(TInstrument::ProgramNames, outside), L"");
+        EXPECT_EQ(instrument->Name(TInstrument::ParamNames, outside, "kept"), L"");
+        EXPECT_EQ(instrument->Name(TInstrument::ProgramNames, outside, "kept"), L"");
     }
+    EXPECT_EQ(instrument->Name(static_cast<TInstrument::TNameSection>(3), 0, "kept"), L"kept");
     EXPECT_TRUE(product.Host.ParamChanges.empty());
 }
 
@@ -142,7 +143,8 @@ TEST(InstrumentState, SurvivesTheLossOfTheEngineNoticedOrNot) {
         const auto instrument = product.Create();
         Kill(BridgeProcesses().at(0));
         if (noticed) {
-            ASSERT_TRUE(PumpUntil([&] { return instrument->Name(TInstrument::ProgramNames, 1).empty(); }));
+            // Without an engine there is no program name to write.
+            ASSERT_TRUE(PumpUntil([&] { return instrument->Name(TInstrument::ProgramNames, 1, "kept") == L"kept"; }));
         }
         instrument->RestoreState(State(1, OtherValues()));
         instrument->Dispatch(TInstrument::SelectProgram, 1);

@@ -117,6 +117,10 @@ TEST(Vst2State, OldVersionsLoad) {
         {L"chunks", Record(-7, NoFlags, 0, 999, 1, 3, Ones), "Clean, *Half 1 1 1, Soft, Mute"},
         {L"effect", Record(-7, NoFlags, 0, 1, 3, Ones, 4, TName{"A"}), "Clean, *A 1 1 1, Soft, Mute"},
         {L"chunks", Record(-8, NoFlags, BankSize, 2, OldBank), "Old 1 1 1, Half, *Soft, Mute"},
+        // A negative size other than -3 stands for neither a chunk nor values.
+        {L"effect", Record(-5, -1), "Clean, Half, Soft, *Mute"},
+        {L"effect", Record(-6, NoFlags, -1, 1), "Clean, *Half, Soft, Mute"},
+        {L"effect", Record(-6, NoFlags, -3, 1, 3, Ones), "Clean, *Half 1 1 1, Soft, Mute"},
         // Programs that the plugin does not have.
         {L"effect", Record(-9, NoFlags, 0, -5, 3, Ones), "*Clean 1 1 1, Half, Soft, Mute"},
         {L"effect", Record(-9, Keep, 0, 4, 0, 5, TName{"A"}, TName{"B"}, TName{"C"}, TName{"D"}, TName{"E"}),
@@ -149,6 +153,7 @@ TEST(Vst2State, ACutOrOversizedRecordIsReportedAndChangesNothing) {
     const TBytes whole = (rig.Load(), rig.SaveState());
     std::vector<TBytes> states = {
         Record(-9, NoFlags, -2, INT64_MAX, 0, OldBank),
+        Record(-2, BankSize, OldBank),
         Record(-9, NoFlags, 0, 0, MaxInt, Ones),
         Record(-9, Keep, 0, 0, 3, Ones, MaxInt, TName{"A"}),
         Record(4, Ones),
