@@ -31,15 +31,18 @@ std::optional<TStartup> Startup;
 /// Kept for CreatePlugInstance, which has a host to tell.
 std::exception_ptr StartupFailure;
 
-/// Windows' multimedia library came into the process with this one, and would go with it at every unload; under Wine
-/// it then leaves the registry keys of its sound drivers open. Hosts keep it loaded anyway, so this library does too.
-void KeepMultimediaLibrary() {
-    HMODULE library = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, L"winmm.dll", &library);
+/// Windows' libraries that came into the process with this one, and would go with it at every unload. Under Wine
+/// these then leave something open: the multimedia library the registry keys of its sound drivers, and the printing
+/// library that the common dialogs bring a mutex. Hosts keep them loaded anyway, so this library does too.
+void KeepSystemLibraries() {
+    for (const wchar_t* name : {L"winmm.dll", L"comdlg32.dll"}) {
+        HMODULE library = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, name, &library);
+    }
 }
 
 void StartLibrary() {
-    KeepMultimediaLibrary();
+    KeepSystemLibraries();
     try {
         Startup.emplace(Layers);
     } catch (...) {
