@@ -1,11 +1,12 @@
 #include "foundation/Desktop.h"
 
 #include "foundation/NewerApis.h"
+#include "runtime/Numbers.h"
 
 namespace rb {
 namespace {
 
-TPoint PopupClickPoint;
+TPoint PopupClickPoint{MaxInt, 0}; // No click yet.
 
 } // namespace
 

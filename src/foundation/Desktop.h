@@ -19,7 +19,7 @@ void DropMouseMoveMessage(HWND window);
 /// Dispatches up to `count` pending paint messages, and nothing else.
 void ProcessPaintMessages(int count);
 
-/// The screen point of the last click in a popup menu.
+/// The screen point of the last click in a popup menu; an X of MaxInt means that there is none.
 TPoint LastPopupClickPoint();
 void SetLastPopupClickPoint(int x, int y);
 

@@ -26,9 +26,10 @@ public:
         std::memcpy(FBase + offset, &value, sizeof value);
     }
     std::wstring Text(std::size_t offset) const { return reinterpret_cast<const wchar_t*>(FBase + offset); }
-    /// Writes no terminator.
+    /// Writes no terminator. An empty text may have no address, which memcpy must not be given.
     void PutText(std::size_t offset, std::wstring_view text) const {
-        std::memcpy(FBase + offset, text.data(), text.size() * 2);
+        if (!text.empty())
+            std::memcpy(FBase + offset, text.data(), text.size() * 2);
     }
     std::uint8_t* At(std::size_t offset) const { return FBase + offset; }
 

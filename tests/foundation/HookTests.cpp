@@ -25,8 +25,13 @@ UINT WINAPI AnswerTheSuccessor(UINT mode) {
     return mode + 1;
 }
 
+/// Unchecked even in the checked build, so that a bad address faults as it would in foreign code.
+[[gnu::no_sanitize_undefined, gnu::noinline]] int ReadWord(std::uintptr_t address) {
+    return *reinterpret_cast<volatile int*>(address);
+}
+
 void ReadFrom(std::uintptr_t address) {
-    Guarded([=] { return *reinterpret_cast<volatile int*>(address); });
+    Guarded([=] { return ReadWord(address); });
 }
 
 TEST_F(Hooks, OneImportIsRedirectedUntilTheHookIsGone) {

@@ -67,6 +67,18 @@ TEST(Lifetime, TwentyLoadsOfTheLibraryLeaveNothingBehind) {
     });
 }
 
+TEST(Lifetime, EachUnloadOfTheLibrariesGivesTheirMemoryBack) {
+    // Each library of the installation carries a run-time library of its own, with a reserve for exceptions.
+    constexpr int Loads = 20;
+    constexpr std::int64_t FewBytes = 16 << 10;
+    const auto load = [] { TProduct product; };
+    load();
+    const std::int64_t before = HeapBytes();
+    for (int i = 0; i < Loads; ++i)
+        load();
+    EXPECT_LE(HeapBytes(), before + FewBytes);
+}
+
 TEST(Lifetime, NoBridgeOutlivesAKilledHost) {
     std::wstring command = L'"' + StagePath(L"TLHost.exe") + L"\" --editor";
     STARTUPINFOW startup{.cb = sizeof startup};

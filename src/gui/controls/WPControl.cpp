@@ -60,7 +60,7 @@ void TWPControl::CreateParams(TCreateParams& params) {
 }
 
 void TWPControl::PrepareForSize(TSize size) {
-    if (Options.Has(wpSnapChildren))
+    if (Options.Has(wpSnapChildren) && size != BoundsRect().Size())
         SnapChildForms(*this, size);
     // Windows keeps the pixels that stay inside, but the wallpaper's far margins move with the edges.
     if (size.Width != Width() && Border().Right > 0)

@@ -4,6 +4,7 @@
 #include "gui/core/AnimTimer.h"
 #include "gui/core/GlyphCursors.h"
 #include "gui/core/MenuEvents.h"
+#include "gui/core/TouchEngine.h"
 #include "runtime/Registry.h"
 
 namespace rb {
@@ -16,7 +17,7 @@ constexpr int FanciestAnimationLevel = 3;
 constexpr int FancyMenuMargin = 2;
 
 void ApplyLookSettings(const TLookSettings& settings) {
-    SetInputDeviceType(settings.InputDeviceType.value_or(MouseDevice), true);
+    SetInputDeviceType(settings.InputDeviceType.value_or(InputDeviceKind), true);
     SetAnimationLevel(settings.AnimationLevel.value_or(AnimationLevel));
     SetAnimationSmoothing(settings.AnimationSmoothing.value_or(AnimationSmoothing));
     SetMenuTransparency(settings.MenuTransparency.value_or(MenuTransparency != 0));

@@ -15,6 +15,7 @@ extern int MenuTransparency;
 
 // Values of InputDeviceType; any other stands for some further device.
 constexpr int MouseDevice = 0;
+constexpr int PenDevice = 1;
 constexpr int TouchDevice = 2;
 /// What the look suits: it chooses the default cursor, menu fonts and grip sizes.
 extern int InputDeviceType;

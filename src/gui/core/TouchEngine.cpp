@@ -2,6 +2,7 @@
 
 #include "foundation/NewerApis.h"
 #include "graphics/DispMetrics.h"
+#include "gui/core/LookSettings.h"
 #include "gui/core/TouchApis.h"
 #include "runtime/Logging.h"
 #include "runtime/Numbers.h"
@@ -14,6 +15,8 @@ constexpr float PixelsPerUnit = 0.01f;
 constexpr std::uint32_t ContactFlags = TOUCHEVENTF_MOVE | TOUCHEVENTF_DOWN | TOUCHEVENTF_UP;
 constexpr std::uint32_t ComparedFlags = ContactFlags | TOUCHEVENTF_INRANGE | TOUCHEVENTF_PRIMARY;
 constexpr std::uint32_t SystemFlags = TTouchPoint::FirstMark - 1;
+constexpr int TouchDigitizers = NID_INTEGRATED_TOUCH | NID_EXTERNAL_TOUCH | NID_MULTI_INPUT;
+constexpr int PenDigitizers = NID_INTEGRATED_PEN | NID_EXTERNAL_PEN;
 
 TComponentPtr<TTouchEngine> Engine;
 
@@ -56,6 +59,14 @@ void StoreEvent(TTouchPoint& point, const TOUCHINPUT& input, const TTouchPositio
 }
 
 } // namespace
+
+int InputDeviceKind = MouseDevice;
+
+int InputDeviceKindOf(int digitizer) {
+    if ((digitizer & TouchDigitizers) != 0)
+        return TouchDevice;
+    return (digitizer & PenDigitizers) != 0 ? PenDevice : MouseDevice;
+}
 
 bool TTouchPoint::ResetStart() {
     if (!IsDown())
@@ -212,6 +223,7 @@ TTouchEngine& TouchEngine() {
 }
 
 void InitTouchEngine() {
+    InputDeviceKind = InputDeviceKindOf(GetSystemMetrics(SM_DIGITIZER));
     BindTouchApis();
     Engine = MakeComponent<TTouchEngine>();
 }
@@ -219,6 +231,7 @@ void InitTouchEngine() {
 void DoneTouchEngine() {
     Engine.reset();
     UnbindTouchApis();
+    InputDeviceKind = MouseDevice;
 }
 
 } // namespace rb

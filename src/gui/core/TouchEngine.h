@@ -84,6 +84,12 @@ private:
 /// Call it when the window is created and when the child is inserted.
 void RegisterForTouchOf(const TWinControl& parent, const TControl& child);
 
+/// What the system's digitizer, as GetSystemMetrics(SM_DIGITIZER) reports it, suits: TouchDevice for touch, PenDevice
+/// for a pen alone, else MouseDevice.
+int InputDeviceKindOf(int digitizer);
+/// Found out at start-up, before the look settings are applied: the input device type when none is stored.
+extern int InputDeviceKind;
+
 /// Exists from start-up to shut-down.
 TTouchEngine& TouchEngine();
 

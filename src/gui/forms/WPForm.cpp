@@ -35,7 +35,9 @@ void TWPForm::Paint() {
 void TWPForm::PaintFrame(HRGN updateRegion) {
     if (std::exchange(FNeedsFrameRedraw, false))
         RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_INVALIDATE);
-    PaintWallpaperFrame(*this, updateRegion, FTiling, BlackLines);
+    // A frame without a bitmap takes the colour of the caption bar, which it surrounds.
+    const std::optional<TColor> bevel = CaptionBar ? std::optional(CaptionBar->ActiveColor()) : std::nullopt;
+    PaintWallpaperFrame(*this, updateRegion, FTiling, BlackLines, bevel);
 }
 
 void TWPForm::HandleMessage(TMessage& message) {

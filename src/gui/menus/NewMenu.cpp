@@ -1,5 +1,6 @@
 #include "gui/menus/NewMenu.h"
 
+#include "foundation/Numbers.h"
 #include "graphics/bitmap/DIB.h"
 #include "graphics/paint/Fills.h"
 #include "graphics/paint/GradientRamp.h"
@@ -81,8 +82,8 @@ void TNewMenu::Resize() {
 void TNewMenu::HandleMessage(TMessage& message) {
     if (message.Msg == OpenMenuBarEntryMessage)
         return OpenEntry(static_cast<int>(message.WParam));
-    if (message.Msg == WM_KEYDOWN) {
-        if (FHotIndex >= 0 && (message.WParam == VK_LEFT || message.WParam == VK_RIGHT))
+    if (message.Msg == WM_KEYDOWN && (message.WParam == VK_LEFT || message.WParam == VK_RIGHT)) {
+        if (FHotIndex >= 0)
             SwitchToNeighbour(message.WParam == VK_LEFT ? -1 : 1);
         return;
     }
@@ -175,7 +176,9 @@ void TNewMenu::MouseMove(TShiftState shift, int x, int y) {
 
 TColor TNewMenu::Shade(int amount) const {
     const TColor color = WithAlpha(ColorToRGB(Color()), 255);
-    return ShiftColorLevel(color, amount * ColorLuminance(color) / 256);
+    // With the luminance's fraction, which decides the last level of a shade.
+    constexpr std::int64_t ToLevel = std::int64_t{1} << 24;
+    return ShiftColorLevel(color, static_cast<int>(MulDiv64(WeightedLuminance(color), amount, ToLevel)));
 }
 
 void TNewMenu::Paint() {

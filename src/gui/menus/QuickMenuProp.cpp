@@ -89,7 +89,8 @@ void TQuickMenuProp::SetScale(float scale) {
     const float textHeight = MenuScale * ItemFontHeight;
     MenuFonts[mfItem].SetHeight(textHeight);
     MenuFonts[mfDefaultItem].SetHeight(textHeight);
-    MenuFonts[mfShortcut].SetHeight(std::max(std::min(textHeight, FullShortcutHeight), textHeight * ShortcutShare));
+    MenuFonts[mfShortcut].SetHeight(
+        std::max(std::min(MenuFonts[mfItem].Height(), FullShortcutHeight), textHeight * ShortcutShare));
     MenuFonts[mfTitle].SetHeight(MenuScale * TitleFontHeight);
     MenuFonts[mfLargeGlyph].SetHeight(wholeScale * LargeGlyphHeight);
     MenuFonts[mfSmallGlyph].SetHeight(wholeScale * SmallGlyphHeight);

@@ -115,10 +115,11 @@ int TQuickPopupMenuWindow::StackItems(int availableHeight) {
             if (y + size.Height > lowest || itemBreak != mbNone) {
                 const int line = itemBreak == mbBreak ? MenuProp.BorderWidth : MenuProp.ColumnGap;
                 FColumns.back().GapWidth = line + margins.Left + margins.Right;
-                FColumns.push_back({.FirstItem = index});
+                FColumns.push_back({.FirstItem = index, .ColumnWidth = size.Width});
                 y = top;
+            } else {
+                FColumns.back().ColumnWidth = std::max(FColumns.back().ColumnWidth, size.Width);
             }
-            FColumns.back().ColumnWidth = std::max(FColumns.back().ColumnWidth, size.Width);
             info.ItemRect = {0, y, 0, y + size.Height};
             y += size.Height;
             bottom = std::max(bottom, y);

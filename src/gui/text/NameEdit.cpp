@@ -38,8 +38,9 @@ constexpr int CaptionTextLift = 64;
 constexpr float IconGlyphHeight = 16;
 constexpr float EmptyIconHeight = 26;
 
-/// The saturation of the edit's selection, which takes the rest from colour 1.
-constexpr float SelectionSaturation = 0.38F;
+/// The lightness of the edit's selection, which takes its hue and saturation from colour 1. Being fixed, it keeps the
+/// light text readable on the selection whatever the colour.
+constexpr float SelectionLightness = 0.38F;
 constexpr TAlphaColor OpaqueSelection = 0xFF000000;
 
 constexpr int CustomColorCount = 16;
@@ -283,7 +284,7 @@ int TNameEditForm::MostRecentColor() const {
 void TNameEditForm::SetColor(int color, int which) {
     ColorButton(which).SetColor(static_cast<TColor>(color));
     const THsl hsl = ColorToHsl(static_cast<TColor>(color));
-    const TColor selection = HslToColor(hsl.Hue, hsl.Lightness, SelectionSaturation);
+    const TColor selection = HslToColor(hsl.Hue, SelectionLightness, hsl.Saturation);
     NameEdit->SetSelColor(OpaqueSelection | SwapRedBlue(selection));
     NameEdit->Invalidate();
 }

@@ -60,7 +60,7 @@ constexpr wchar_t IconGlyph(int code) {
 constexpr int PaletteColumns = 21;
 constexpr int PaletteRows = 25;
 constexpr int PaletteSize = PaletteColumns * PaletteRows;
-/// The generated palette, column by column: 21 hues, each in five saturations of five lightnesses.
+/// The generated palette, column by column: 21 hues, each in five lightnesses of five saturations.
 TColor PaletteColor(int index);
 
 // What the module keeps for the process
@@ -130,7 +130,7 @@ public:
     using TTLBaseVectorForm::SetColor;
     using TTLBaseVectorForm::TTLBaseVectorForm;
 
-    /// Gives button 1 or 2 the colour. The edit's selection takes the colour's hue and lightness.
+    /// Gives button 1 or 2 the colour. The edit's selection takes the colour's hue and saturation.
     void SetColor(int color, int which);
     /// A code that has a glyph shows it on the icon button; any other shows the button's drop arrow.
     void SetIcon(int code);

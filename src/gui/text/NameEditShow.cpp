@@ -110,6 +110,9 @@ void TNameEditForm::Prepare(std::wstring_view caption, const std::wstring& name,
     if (color2 != NoNameValue && (flags & neSecondColor)) {
         Color2Btn->SetVisible(true);
         SetColor(color2, 2);
+        // Alignment keeps the order of the places: this one goes to the right of colour 1, so that the pair points
+        // outwards and the caption bar ends under colour 1.
+        Color2Btn->SetLeft(Color1Btn->BoundsRect().Right + 1);
         Color2Btn->SetAlign(alRight);
         Color1Btn->Hint = L"|^d^^F2 / F3^Select color (Shift + right click to copy color 2)";
     }

@@ -18,16 +18,16 @@ struct TPaletteRange {
     double Low;
     double High;
 };
-constexpr TPaletteRange PaletteSaturation{0.25, 0.45};
-constexpr TPaletteRange PaletteLightness{0.075, 0.4};
+constexpr TPaletteRange PaletteLightness{0.25, 0.45};
+constexpr TPaletteRange PaletteSaturation{0.075, 0.4};
 /// Where the first column's hue lies: a little past orange, so that the columns begin at a warm colour.
 constexpr double PaletteHueStart = 1.2428571428571429;
-/// The saturations of a column fall off along this power, more slowly at first.
-constexpr double SaturationCurve = 3.5;
+/// The lightnesses of a column fall off along this power, more slowly at first.
+constexpr double LightnessCurve = 3.5;
 constexpr int PaletteLevelShift = 0;
 
-constexpr int LightnessSteps = 5;
 constexpr int SaturationSteps = 5;
+constexpr int LightnessSteps = 5;
 
 constexpr unsigned PresetColorMask = 0xFFFFFF;
 constexpr int PresetIconShift = 24;
@@ -50,14 +50,14 @@ bool SameNameColor(const TNameColor& a, const TNameColor& b) {
 std::wstring PresetsFileName;
 
 TColor PaletteColor(int index) {
-    const int lightnessStep = index % LightnessSteps;
-    const int saturationStep = index / LightnessSteps % SaturationSteps;
+    const int saturationStep = index % SaturationSteps;
+    const int lightnessStep = index / SaturationSteps % LightnessSteps;
     const int column = index / PaletteRows % PaletteColumns;
 
-    const double lightness =
-        PaletteLightness.High - lightnessStep * (PaletteLightness.High - PaletteLightness.Low) / (LightnessSteps - 1);
-    const double curve = (std::pow(SaturationCurve, 1 - saturationStep / 4.0) - 1) / (SaturationCurve - 1);
-    const double saturation = PaletteSaturation.High - (1 - curve) * (PaletteSaturation.High - PaletteSaturation.Low);
+    const double saturation = PaletteSaturation.High -
+                              saturationStep * (PaletteSaturation.High - PaletteSaturation.Low) / (SaturationSteps - 1);
+    const double curve = (std::pow(LightnessCurve, 1 - lightnessStep / 4.0) - 1) / (LightnessCurve - 1);
+    const double lightness = PaletteLightness.High - (1 - curve) * (PaletteLightness.High - PaletteLightness.Low);
     double hue = 1.0 * column / PaletteColumns + PaletteHueStart;
     hue -= std::floor(hue);
     return ShiftColorLevel(

@@ -123,6 +123,11 @@ TEST(RoundRects, OutlineFollowsItsCorners) {
     FillRoundRect(solid, solid.Area(), 3, White, 128);
     FillRectAlpha(solid, {5, 5, 9, 9}, Black, 256);
     EXPECT_EQ(thick.Pixels(thick.Area()), solid.Pixels(solid.Area()));
+
+    // Too narrow to have an inside: filled once, so that no pixel is blended twice.
+    TTestSurface narrow(3, 6);
+    FrameRoundRect(narrow, {1, 0, 2, 6}, 2, 1, White, 128);
+    EXPECT_EQ(narrow.Picture({{'#', 127}, {'.', 0}}), ".#.|.#.|.#.|.#.|.#.|.#.");
 }
 
 TEST(PixelOperations, MultiplyScalesAndSaturates) {

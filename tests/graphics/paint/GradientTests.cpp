@@ -27,6 +27,10 @@ TEST(GradientFill, FlagsShapeTheRamp) {
         for (int y = 0; y < 5; ++y)
             EXPECT_NEAR(MeanOfRow(dib, y), rows[y], 0.25) << "flags " << flags << ", row " << y;
     }
+
+    TTestSurface oneRow(4, 1);
+    FillGradientRect(oneRow, oneRow.Area(), Grey(40), White, 256, 0);
+    EXPECT_EQ(oneRow.Pixels(oneRow.Area()), std::vector(4, Grey(40))) << "a single row has the top colour";
 }
 
 TEST(GradientFill, DitherKeepsFractionsOfALevel) {

@@ -140,6 +140,7 @@ TEST(Shapes, NonsenseDrawsNothing) {
     DrawAADisc(dib, 3, 3, 0, 0, White, 1);
     DrawGlow(dib, 3, 3, 0, 1, White, 1, 1);
     FillRoundRect(dib, {6, 6, 1, 1}, 2, White, 256);
+    Frame3DRect(dib, {2, 1, 2, 7}, White, White, 256);
     EXPECT_EQ(dib.Pixels(dib.Area()), std::vector(64, Black));
 }
 

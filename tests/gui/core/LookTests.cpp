@@ -3,6 +3,7 @@
 #include "gui/core/GlyphCursors.h"
 #include "gui/core/LookSettings.h"
 #include "gui/core/MenuEvents.h"
+#include "gui/core/TouchEngine.h"
 #include "runtime/Scope.h"
 #include "support/GdiObjects.h"
 #include "support/ManualAnimTimer.h"
@@ -67,6 +68,12 @@ TEST(LookSettings, ComeFromTheRegistry) {
     ReadSharedLookSettings();
     InitLookSettings();
     EXPECT_EQ(current(), std::tuple(false, 2, 128, 1, MouseDevice));
+    {
+        const TScopedValue detected(InputDeviceKind, TouchDevice);
+        DoneLookSettings();
+        InitLookSettings();
+        EXPECT_EQ(InputDeviceType, TouchDevice) << "without a stored type, the device found at start-up decides";
+    }
 
     const auto key = TRegistryKey::Create(HKEY_CURRENT_USER, L"Software\\Korvell\\Shared\\General");
     key.WriteInteger(L"High Visibility", 5);
@@ -79,6 +86,20 @@ TEST(LookSettings, ComeFromTheRegistry) {
     InitLookSettings();
     EXPECT_EQ(current(), std::tuple(true, 3, 0, 0, TouchDevice));
     EXPECT_EQ(SmoothingCoefficient, 1);
+}
+
+TEST(LookSettings, TheDigitizerChoosesTheDefaultInputDevice) {
+    constexpr std::pair<int, int> Cases[] = {
+        {0, MouseDevice},
+        {NID_READY, MouseDevice},
+        {NID_INTEGRATED_PEN | NID_READY, PenDevice},
+        {NID_EXTERNAL_PEN, PenDevice},
+        {NID_INTEGRATED_TOUCH | NID_READY, TouchDevice},
+        {NID_EXTERNAL_TOUCH, TouchDevice},
+        {NID_MULTI_INPUT | NID_INTEGRATED_PEN | NID_INTEGRATED_TOUCH, TouchDevice},
+    };
+    for (const auto& [digitizer, kind] : Cases)
+        EXPECT_EQ(InputDeviceKindOf(digitizer), kind) << std::hex << digitizer;
 }
 
 TEST(LookSettings, TellTheMenusWhatChanged) {

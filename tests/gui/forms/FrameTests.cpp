@@ -286,6 +286,17 @@ TEST_F(FramedForm, AWallpaperFormShowsAnOutlineAndItsColourOrElseItsBitmap) {
     EXPECT_EQ(ColorAt(*picture, 0, 100), clBlack);
     EXPECT_GT(ColorLuminance(ColorAt(*picture, 1, 100)), ColorLuminance(ColorAt(*picture, 298, 100)));
     EXPECT_EQ(ColorAt(*picture, 150, 100), FormColor);
+    EXPECT_EQ(ColorAt(*picture, 3, 100), FormColor);
+
+    // With a caption bar, the bevel takes the bar's colour.
+    constexpr TColor BarColor = 0x2080C0;
+    TNewCaption& bar = AddTo<TNewCaption>(form, {0, 0, 100, 20});
+    bar.SetActiveColor(BarColor);
+    RedrawWindow(form.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    picture = Screenshot(form);
+    EXPECT_EQ(ColorAt(*picture, 0, 100), clBlack);
+    EXPECT_EQ(ColorAt(*picture, 3, 100), BarColor);
+    bar.Free();
 
     form.SetBmp(bitmap.get());
     form.SetBorder({6, 6, 6, 6});

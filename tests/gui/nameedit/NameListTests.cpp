@@ -12,21 +12,21 @@ THsl HslOfPalette(int index) {
     return ColorToHsl(PaletteColor(index));
 }
 
-TEST(NamePalette, HasTwentyOneHuesOfFiveSaturationsByFiveLightnesses) {
+TEST(NamePalette, HasTwentyOneHuesOfFiveLightnessesByFiveSaturations) {
     EXPECT_NEAR(HslOfPalette(0).Hue, 0.2428571, 0.01);
     EXPECT_NEAR(HslOfPalette(PaletteSize - 1).Hue, 0.195, 0.01);
     for (const int column : {0, 7, 20}) {
         const int first = column * PaletteRows;
         for (int step = 0; step < 5; ++step) {
             // Rounding to whole colour bytes moves lightness and saturation a little.
-            EXPECT_NEAR(HslOfPalette(first + step).Lightness, 0.4 - step * 0.08125, 0.005);
+            EXPECT_NEAR(HslOfPalette(first + step).Saturation, 0.4 - step * 0.08125, 0.01);
             if (step > 0) {
-                EXPECT_LT(HslOfPalette(first + 5 * step).Saturation, HslOfPalette(first + 5 * step - 5).Saturation);
+                EXPECT_LT(HslOfPalette(first + 5 * step).Lightness, HslOfPalette(first + 5 * step - 5).Lightness);
             }
             EXPECT_NEAR(HslOfPalette(first + 5 * step).Hue, HslOfPalette(first).Hue, 0.01);
         }
-        EXPECT_NEAR(HslOfPalette(first).Saturation, 0.45, 0.02);
-        EXPECT_NEAR(HslOfPalette(first + 20).Saturation, 0.25, 0.02);
+        EXPECT_NEAR(HslOfPalette(first).Lightness, 0.45, 0.005);
+        EXPECT_NEAR(HslOfPalette(first + 20).Lightness, 0.25, 0.005);
     }
 }
 

@@ -179,6 +179,12 @@ TEST_F(ChildSnapping, FormsAtTheEdgesFollowAResize) {
         EXPECT_EQ(forms[i]->BoundsRect(), cases[i].After) << i;
         EXPECT_EQ(forms[i]->SizedEdges, cases[i].SizedEdges) << i;
     }
+    // The host may move the panel's window without SWP_NOSIZE.
+    SetWindowPos(Panel->Handle(), nullptr, 5, 5, 450, 340, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        EXPECT_EQ(forms[i]->BoundsRect(), cases[i].After) << "a move alone snaps nothing: " << i;
+        EXPECT_EQ(forms[i]->SizedEdges, cases[i].SizedEdges) << i;
+    }
     EXPECT_TRUE(LockWindowUpdate(Host.Handle())) << "the drawing was thawed";
     LockWindowUpdate(nullptr);
 }

@@ -99,7 +99,17 @@ TEST_F(NameDialog, MenusPreviewWhatIsHoveredAndPutItBackUnchosen) {
 TEST_F(NameDialog, KeysPickColoursAndNameTheIcon) {
     NoteRecentColor(0x00FF00);
     const TResult result = Run({L"Guitar", 0x3796FF, Violin}, neSecondColor,
-                               {Key(VK_F2),
+                               {[] {
+                                    // The selection under the light name takes the hue and saturation of the colour
+                                    // set last, here colour 2, but not its lightness.
+                                    const auto selection =
+                                        static_cast<TColor>(SwapRedBlue(Dialog().NameEdit->SelColor()) & 0xFFFFFF);
+                                    const THsl color = ColorToHsl(0x0000FF);
+                                    EXPECT_NEAR(ColorToHsl(selection).Lightness, 0.38, 0.01);
+                                    EXPECT_NEAR(ColorToHsl(selection).Hue, color.Hue, 0.01);
+                                    EXPECT_NEAR(ColorToHsl(selection).Saturation, color.Saturation, 0.02);
+                                    queued::TypeKey(VK_F2);
+                                },
                                 [] {
                                     const int random = Dialog().Color1();
                                     bool inPalette = false;
@@ -156,6 +166,18 @@ TEST_F(NameDialog, StandsWithTheEditsMiddleAtThePointAndIsAsWideAsItNeeds) {
             queued::TypeKey(VK_ESCAPE);
         }});
     EXPECT_EQ(frame.Width(), 7 * rowHeight + frame.Height());
+
+    // A second colour stands right of the first, and the caption bar ends under the first one's pointed side.
+    Run(Start, neSecondColor, {[&] {
+            TNameEditForm& dialog = Dialog();
+            const TRect first = dialog.Color1Btn->BoundsRect();
+            const TRect bar = dialog.NewCaption->BoundsRect();
+            EXPECT_LE(first.Right, dialog.Color2Btn->Left());
+            EXPECT_GT(bar.Right, first.Left);
+            EXPECT_LT(bar.Right, first.Left + first.Width() / 2);
+            queued::TypeKey(VK_ESCAPE);
+        }},
+        0x00FF00);
 
     // Without the edit, the caption row and the colour button are all.
     Run(Start, neNoName, {[&] {
