@@ -108,6 +108,7 @@ TEST(Engine, FollowsVelocityAndNeverClipsAtTheDefaults) {
 }
 
 TEST(Engine, StringPickupAndAmplifierParametersAreAudible) {
+    ASSERT_EQ(TEngine().Effect->numParams, 28) << "the instrument sends its first 28 parameters to the engine";
     const auto playWith = [](int param, float value) {
         TEngine engine;
         engine.Effect->setParameter(engine.Effect, param, value);
