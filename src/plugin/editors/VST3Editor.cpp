@@ -168,10 +168,9 @@ void TVST3Editor::SetBounds(int x, int y, int& width, int& height) {
         FView->OnSize(&rect);
     });
     ResetFloatingPointState();
+    // The panel is left alone: the owner sizes the window that it was given.
     Width = width = SizeOf(rect).Width;
     Height = height = SizeOf(rect).Height;
-    if (FPanel)
-        PlacePanel(x, y);
 }
 
 void TVST3Editor::UpdateSize() {

@@ -138,13 +138,15 @@ TEST_F(Vst3Editor, ResizesAtTheOwnersAndAtThePluginsRequest) {
     const HWND panel = Editor().GetWindowHandle();
     EXPECT_EQ(ClientSizeOf(panel), TSize(200, 100));
 
-    // Too small for the view, which widens it.
+    // Too small for the view, which widens it. The panel takes the size when the owner next places it.
     int width = 60;
     int height = 30;
     Editor().SetBounds(EditorPlace.X, EditorPlace.Y, width, height);
     EXPECT_EQ(TSize(width, height), MinViewSize);
-    EXPECT_EQ(ClientSizeOf(panel), MinViewSize);
+    EXPECT_EQ(Rig.TakeCalls({L"view.onSize"}).back(), Format(L"view.onSize %d %d", width, height));
+    EXPECT_EQ(ClientSizeOf(panel), TSize(200, 100));
     Editor().SetPosition(40, 50);
+    EXPECT_EQ(ClientSizeOf(panel), MinViewSize);
     Plugin().Idle();
     EXPECT_EQ(Rig.Host.TakeCalls(), TTexts{});
 
