@@ -112,6 +112,7 @@ void TVST3Editor::Open(TWinControl* parentControl, HWND parentWindow, int x, int
     // The panel of an open editor holds an attached view, which must be removed before the panel goes.
     if (IsOpen)
         Close();
+    // Left and Top follow the panel, as the plugin's menus are placed from them.
     TVST3EditorBase::Open(parentControl, parentWindow, x, y, detached);
     CreateAndInitView();
     if (!FView) {

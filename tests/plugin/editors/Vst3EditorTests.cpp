@@ -220,6 +220,11 @@ TEST_F(Vst3Editor, AContextMenuClickRunsItsCommand) {
     Plugin().MenuItemClicked(*Rig.Host.ShownMenu, 0);
     EXPECT_EQ(Rig.Host.TakeCalls(), (TTexts{L"popup 17 28", L"command 0 0"}));
 
+    // The menu follows the editor when the owner moves it.
+    Editor().SetPosition(40, 50);
+    ClickAt(OnView(7, 8), mbRight);
+    EXPECT_EQ(Rig.Host.TakeCalls(), TTexts{L"popup 47 58"});
+
     // The host's commands, which a view places itself.
     ClickAt(OnView(3, 4), mbMiddle);
     Plugin().MenuItemClicked(*Rig.Host.ShownMenu, 0);
