@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace rb {
@@ -160,6 +161,22 @@ TEST_F(FormatModules, TheModuleListsIdentifiesAndCreatesItsPlugins) {
     const std::unique_ptr<TBaseAudioPlugin> plugin = format.CreatePlugin(&host, {.UniqueID = 102}, TestAudioSettings);
     ASSERT_TRUE(plugin && plugin->IsValid);
     EXPECT_EQ(plugin->Name, L"Organ");
+}
+
+TEST_F(FormatModules, WildCountsEndInTime) {
+    constexpr int Wild = std::numeric_limits<int>::max() - 3;
+    module_fixture::TProbe& probe = AddModule(L"Wild_x64.dll");
+    probe.ExtraFormatCount = Wild;
+    probe.ExtraPluginCount = Wild;
+    ListModules("wild=Wild.dll");
+
+    LoadFormatModules(Host.Path());
+    EXPECT_EQ(std::ranges::count(probe.Calls, "CreateFormatList"), 1 + 1024);
+    TPluginFormat* const format = PluginFormats().FindByID(module_fixture::FormatID);
+    ASSERT_TRUE(format);
+    std::vector<TPluginFileInfo> files;
+    format->FindPlugins({}, pcNone, files);
+    EXPECT_EQ(files.size(), std::size(module_fixture::Plugins));
 }
 
 } // namespace
