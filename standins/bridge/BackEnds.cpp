@@ -6,6 +6,13 @@
 #include "plugin/vst2/VSTPlugin.h"
 #include "plugin/vst3/VST3Plugin.h"
 
+#ifdef _WIN64
+#include "graphics/Startup.h"
+#include "gui/Startup.h"
+#include "plugin/editors/Startup.h"
+#include "windowing/Startup.h"
+#endif
+
 namespace rb {
 namespace {
 
@@ -24,7 +31,13 @@ TPluginLoadInfo LoadInfoOf(const TLoadRecord& request, const TShellPluginInfoLis
 } // namespace
 
 std::span<const TLayer> BridgeProgramLayers() {
+#ifdef _WIN64
+    // The toolkit gives VST 2 plugins their editors.
+    static constexpr TLayer Layers[] = {RuntimeModules, FoundationModules, WindowingModules, GraphicsModules,
+                                        GuiModules,     PluginModules,     EditorModules};
+#else
     static constexpr TLayer Layers[] = {RuntimeModules, FoundationModules, PluginModules};
+#endif
     return Layers;
 }
 

@@ -99,7 +99,9 @@ void TDescriptionWriter::WriteIdentity() {
     header->ClassID = FPlugin.ClassID;
     header->UniqueID = FPlugin.GetUniqueID();
     header->Caps = FPlugin.Caps;
-    header->Traits = (FPlugin.HasEditor ? TraitHasEditor : 0) | (FPlugin.WantsMidi ? TraitWantsMidi : 0) |
+    // An editor counts only when this program can show it.
+    const bool hasEditor = FPlugin.HasEditor && FPlugin.EditorCount() > 0;
+    header->Traits = (hasEditor ? TraitHasEditor : 0) | (FPlugin.WantsMidi ? TraitWantsMidi : 0) |
                      (FPlugin.IsEffect ? TraitIsEffect : 0) | (FPlugin.IsInstrument ? TraitIsInstrument : 0);
 }
 

@@ -153,6 +153,10 @@ bool TRemoteHost::CanResizeEditor() {
     return FBridge.Description().Get(&TDescriptionHeader::HostFlags) & HostResizesEditors;
 }
 
+bool TRemoteHost::RequestEditorSize(int, int) {
+    return CanResizeEditor();
+}
+
 void TRemoteHost::SysExOut(int port, int length, const void* data) {
     QueueData({.Code = WrapperCbSysExOut, .Arg1 = port, .Arg2 = length}, data, length);
 }

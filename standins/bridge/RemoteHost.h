@@ -61,6 +61,8 @@ public:
     bool GetParamMenuEntry(int paramIndex, int entryIndex, TParamMenuEntry& entry) override;
     void ParamMenuCommand(int paramIndex, int entryIndex) override;
     bool CanResizeEditor() override;
+    /// The window round the editor follows it, as far as the host lets editors change their size.
+    bool RequestEditorSize(int width, int height) override;
     void Op29(std::int32_t value) override { Tell(WrapperCbProcessError, value); }
     void VendorData(const void* record) override;
     TDisplayScale GetDisplayScale() override { return DisplayScale; }

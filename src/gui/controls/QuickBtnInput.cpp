@@ -88,7 +88,9 @@ void TCustomQuickBtn::MouseUp(TMouseButton button, TShiftState shift, int x, int
     if (button == mbLeft && IsTouchSynthesised(*this, shift))
         return;
     const TKeepAlive alive(*this);
-    if (button == mbLeft && FHover && !FOptions.Has(tbDirectClick)) {
+    // A press that was refused (tbNoRelease) or cut short by disabling is no click.
+    const bool pressed = FPressState != TPressState::Idle;
+    if (button == mbLeft && pressed && FHover && !FOptions.Has(tbDirectClick)) {
         BlinkForTouch(shift);
         Click();
     }

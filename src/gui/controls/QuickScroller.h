@@ -208,7 +208,7 @@ private:
     void DragKnob(TShiftState shift, TPoint point);
     void DragEndlessly(TShiftState shift);
     void DragBy(int pixels);
-    void ZoomAndPan(int zoom, int pan);
+    void ZoomAndPan(int zoom, std::optional<int> pan);
     void EndDrag(TShiftState shift);
 
     // QuickScrollerSteps.cpp

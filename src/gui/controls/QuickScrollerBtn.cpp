@@ -39,6 +39,7 @@ void TQuickScrollerBtn::SetDown(bool down) {
 void TQuickScrollerBtn::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button != mbLeft) {
         SetHover(false);
+        // A drag would take the capture from an arrow that is held, which would then never be let go.
         if (!Down())
             FScroller.Press(button, shift, {x + Left(), y + Top()}, TScrollerZone::Track);
         return;

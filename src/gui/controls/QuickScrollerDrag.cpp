@@ -151,7 +151,7 @@ void TQuickScroller::DragEndlessly(TShiftState shift) {
     const int along = Along(delta);
     const int across = IsVertical() ? delta.X : delta.Y;
     if (!LinkedScroller && FOptions.Has(nbCanSelect)) {
-        ZoomAndPan(IsVertical() ? across : -across, shift.Has(ssCtrl) ? 0 : along);
+        ZoomAndPan(IsVertical() ? across : -across, shift.Has(ssCtrl) ? std::nullopt : std::optional{along});
         return;
     }
     if (LinkedScroller)
@@ -165,12 +165,14 @@ void TQuickScroller::DragBy(int pixels) {
     MoveTo(FDrag.Value, true, DraggedMove);
 }
 
-void TQuickScroller::ZoomAndPan(int zoom, int pan) {
+// Without `pan` (Ctrl is held), the centre stays where the drag has got to.
+void TQuickScroller::ZoomAndPan(int zoom, std::optional<int> pan) {
     FDrag.Zoom += zoom;
     const double range = FMax - FMin;
     const double factor = std::exp2(std::min(FDrag.Zoom * double{MoveSpeed}, MostZoomOctaves));
     const double half = Limit(FDrag.StartLength * factor, FSelMin, range) / 2;
-    FDrag.Value = Limit(FDrag.Value - pan * std::min(range / 4, half) * MoveSpeed, FMin - half, FMax + half);
+    if (pan)
+        FDrag.Value = Limit(FDrag.Value - *pan * std::min(range / 4, half) * MoveSpeed, FMin - half, FMax + half);
     const double center = Limit(FDrag.Value, FMin + half, FMax - half);
     SetSelection(center - half, center + half, true, FSmoothingTime < 0 ? AnimatedMove : TMoveFlags{});
 }

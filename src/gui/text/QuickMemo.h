@@ -244,7 +244,7 @@ private:
     void LayoutText();
     TTextBox LayOut(const std::wstring& text, const TRect& rect);
     int ContentHeight(const TTextBox& extent) const;
-    void BuildBlockCache();
+    void BuildBlockCache(const std::wstring& text);
     std::wstring VisibleText(const std::wstring& text, int y0, int y1, int& offset) const;
     void UpdateCaret();
     void SetCaretXY(TPointF position);

@@ -75,6 +75,23 @@ TEST_F(ButtonInput, OptionsChangeWhatAPressDoes) {
     }
 }
 
+TEST_F(ButtonInput, OnlyAPressThatTheButtonKeptClicksOnRelease) {
+    auto& latched = AddButton({tbNoRelease});
+    latched.SetDown(true);
+    ClickAt(CenterOf(latched));
+    EXPECT_TRUE(latched.Down());
+
+    auto& push = AddButton({}, {40, 100, 140, 130});
+    push.SetStayDown(false);
+    MoveMouse(CenterOf(push));
+    PressButton();
+    push.SetEnabled(false);
+    push.SetEnabled(true);
+    ReleaseButton();
+    EXPECT_FALSE(push.Down());
+    EXPECT_TRUE(Clicks.empty());
+}
+
 TEST_F(ButtonInput, CodeSetsTheValueSilentlyAndAResetClicks) {
     const auto describe = [](TObject*, int value, std::wstring& text) { text = value ? L"On" : L"Off"; };
     auto& button = AddButton();
