@@ -85,7 +85,7 @@ const THost::TSlots THost::Slots = {
 };
 
 THost::THost(std::wstring_view folder, std::int32_t version)
-    : FFolder(rb::IncludeTrailingBackslash(folder)), FFolderUtf8(rb::ToUtf8(FFolder)), FScratch(MaxFrames),
+    : FFolderUtf8(rb::ToUtf8(rb::IncludeTrailingBackslash(folder))), FScratch(MaxFrames),
       FWindow(CreateMainWindow()), FObject{.Slots = &Slots,
                                            .Version = version,
                                            .ApplicationWindow = Window(),
