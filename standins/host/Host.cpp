@@ -99,7 +99,8 @@ std::intptr_t THost::Dispatch(std::intptr_t tag, std::int32_t id, std::intptr_t 
     case GetParamMenuEntry:
         return value >= 0 && value < std::ssize(ParamMenu) ? reinterpret_cast<std::intptr_t>(&ParamMenu[value]) : 0;
     case ShowMessageBox:
-        MessageShown(TextAt(index));
+        LastMessage = TextAt(index);
+        MessageShown(LastMessage);
         return IDOK;
     case ShowText:
         HintShown(tag, TextAt(value));

@@ -29,6 +29,8 @@ public:
     /// The recursive lock that is held while a plugin renders.
     rb::TCriticalSection ProcessingLock;
     std::vector<TMenuEntry> ParamMenu;
+    /// The text of the last message box that a plugin has asked for.
+    std::wstring LastMessage;
 
     /// Create it on the window thread. `folder` is the root of the installation.
     explicit THost(std::wstring_view folder, std::int32_t version = CurrentVersion);

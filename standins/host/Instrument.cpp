@@ -76,9 +76,10 @@ Result TInstrument::Call(int slot, Args... args) {
 }
 
 TInstrument::TInstrument(const TPluginLibrary& library, THost& host, std::intptr_t tag)
-    : FHost(host), FObject(library.CreateInstance(host, tag)) {
+    : FHost(host), FObject((host.LastMessage.clear(), library.CreateInstance(host, tag))) {
     if (!FObject)
-        throw rb::Exception(L"The plugin refused to start");
+        throw rb::Exception(L"The plugin refused to start" +
+                            (host.LastMessage.empty() ? std::wstring() : L": " + host.LastMessage));
 }
 
 TInstrument::~TInstrument() {

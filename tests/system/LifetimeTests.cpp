@@ -15,6 +15,7 @@ struct TUsage {
     int Threads = ThreadCount();
     int Windows = WindowCount();
     int GdiObjects = GdiObjectCount();
+    int FreeTlsSlots = rb::FreeTlsSlots();
     std::int64_t Heap = HeapBytes();
     std::int64_t Committed = CommittedBytes();
 };
@@ -34,6 +35,7 @@ void ExpectFlat(int rounds, const std::function<void()>& round) {
     EXPECT_LE(after.Threads, before.Threads + 1);
     EXPECT_EQ(after.Windows, before.Windows);
     EXPECT_EQ(after.GdiObjects, before.GdiObjects);
+    EXPECT_EQ(after.FreeTlsSlots, before.FreeTlsSlots);
     EXPECT_LE(after.Heap, before.Heap + FewBytes);
     EXPECT_LE(after.Committed, before.Committed + FewPages);
     EXPECT_TRUE(BridgeProcesses().empty());

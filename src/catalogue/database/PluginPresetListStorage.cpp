@@ -120,7 +120,10 @@ void TPluginPresetList::StorePluginIDs(const TStagedFolder& installed) const {
         for (const TPluginFileInfo& file : entry.Files())
             AddVerifiedID(list, file, description);
     }
-    list.SaveHidden();
+    list.Save();
+    // Unlike a description file, the list keeps the attributes that it has.
+    if (const DWORD attributes = GetFileAttributesW(list.FileName.c_str()); attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(list.FileName.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
 }
 
 } // namespace rb

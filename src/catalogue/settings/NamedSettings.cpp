@@ -15,7 +15,7 @@ TSetting* TNamedSettings::FindOrAdd(std::wstring_view name, TSettingKind kind) {
     if (TSetting* existing = Find(name))
         return existing->Kind == kind ? existing : nullptr;
     std::unique_ptr<TSetting> setting = CreateSetting(kind);
-    if (!setting || name.empty())
+    if (!setting)
         return nullptr;
     return FSettings.emplace(KeyOf(name), std::move(setting))->second.get();
 }

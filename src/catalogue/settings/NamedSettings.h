@@ -11,8 +11,8 @@ class TNamedSettings {
 public:
     /// Null when there is none.
     TSetting* Find(std::wstring_view name) const;
-    /// The setting of that name, which is made when it is missing. Null when the name is empty or belongs to another
-    /// kind, and for a kind that does not exist.
+    /// The setting of that name, which is made when it is missing. Null when the name belongs to another kind, and for
+    /// a kind that does not exist. An empty name is a name too: in the registry, that of a key's default value.
     TSetting* FindOrAdd(std::wstring_view name, TSettingKind kind);
     void Clear() { FSettings.clear(); }
 

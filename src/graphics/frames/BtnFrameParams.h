@@ -46,8 +46,8 @@ struct TBtnFrameParams {
     bool HitTest(TDIB& dib, int x, int y) const;
 
     /// Paints a frame of the styles FS_Sober to FS_Pad2Color with its border on a 32-bit bitmap, and leaves the
-    /// content rectangle in place of the rectangle. FS_Pad2Color expects Top to be 0, and leaves the rectangle of
-    /// the half that it painted last.
+    /// content rectangle in place of the rectangle. FS_Pad2Color leaves the rectangle of the half that it painted
+    /// last.
     void PaintVector(TDIB& dib);
 };
 

@@ -245,13 +245,14 @@ private:
         PaintSoberRaised();
         PaintDivider();
         if (FMix > 0) {
-            FFrame.SetRect(TRectF{FBounds.Left, FBounds.Top, FBounds.Right, FBounds.Bottom * 0.5f});
+            FFrame.SetRect(TRectF{FBounds.Left, FBounds.Top, FBounds.Right, HalfWayDown(FBounds.Bottom)});
             BuildHalfOutline(static_cast<float>(FLook.Inset), 1.5f, CornerTopLeft, CornerBottomLeft);
             PaintPad(WithAlpha(FFrame.Color, 255), 1 - FMix, 1 - FMix);
             FEngine.SetDrawingMode(TDrawingMode::Round);
         }
         if (FMix < 1) {
-            FFrame.SetRect(TRectF{FBounds.Left, FBounds.Bottom * 0.5f - FLine - 1, FBounds.Right, FBounds.Bottom});
+            FFrame.SetRect(
+                TRectF{FBounds.Left, HalfWayDown(FBounds.Bottom) - FLine - 1, FBounds.Right, FBounds.Bottom});
             BuildHalfOutline(2, 0.5f, CornerBottomLeft, CornerTopLeft);
             PaintPad(WithAlpha(FFrame.ExtraColor, 255), FMix, FMix - 1);
         }
@@ -261,11 +262,15 @@ private:
         const auto margin = static_cast<float>(FFrame.Metrics->IntScale);
         const int left = Round(FFrame.Left + margin);
         const int right = Round(FFrame.Right - 2 * margin);
-        const float middle = FFrame.Bottom * 0.5f;
+        const float middle = HalfWayDown(FFrame.Bottom);
         const TColor pixel = SwapRedBlue(FLook.Face);
         FillRectAlpha(FDib, {left, Round(middle), right, Round(middle + 1)}, ShiftColorLevel(pixel, -8), FullAlpha);
         FillRectAlpha(FDib, {left, Round(middle) + 1, right, Round(middle + 2)}, pixel, FullAlpha);
     }
+
+    /// Halfway from the frame's top to `bottom`. Measured from the top, so that the pad keeps its look wherever the
+    /// frame lies; for a frame at the top of the bitmap that is half of `bottom`.
+    float HalfWayDown(float bottom) const { return FBounds.Top + (bottom - FBounds.Top) * 0.5f; }
 
     /// The outline of one half of the two-colour pad, from the frame's rectangle set to that half.
     void BuildHalfOutline(float inset, float linesTaller, int outerCorner, int innerCorner) {

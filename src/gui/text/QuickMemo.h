@@ -244,7 +244,7 @@ private:
     void LayoutText();
     TTextBox LayOut(const std::wstring& text, const TRect& rect);
     int ContentHeight(const TTextBox& extent) const;
-    void BuildBlockCache();
+    void BuildBlockCache(const std::wstring& text);
     std::wstring VisibleText(const std::wstring& text, int y0, int y1, int& offset) const;
     void UpdateCaret();
     void SetCaretXY(TPointF position);
@@ -271,8 +271,6 @@ private:
     void FinishCaretMove(const TQuickMemoStrings& before, TShiftState shift, bool vertical);
     void TypeCharacter(wchar_t character);
     void SelectByMouse(TShiftState shift, int index, bool doubleClick);
-    void ExtendMouseSelection(int x, int y);
-    void ExpandToUnits(int& start, int& end) const;
     bool DialogKey(const TMessage& message);
     void FocusGained();
     void FocusLost();

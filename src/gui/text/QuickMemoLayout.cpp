@@ -135,7 +135,7 @@ void TQuickCustomMemo::LayoutText() {
     SetHMax(wrapping ? NoScroller : Round(extent.Right + AlmostHalf) + LeftMargin);
     SetVMax(FOptions.Has(qmSingleLine) ? NoScroller : ContentHeight(extent));
     FLayingOut = false;
-    BuildBlockCache();
+    BuildBlockCache(text);
     UpdateCaret();
 }
 
@@ -147,14 +147,14 @@ TTextBox TQuickCustomMemo::LayOut(const std::wstring& text, const TRect& rect) {
 
 // The top of the end position is the bottom of the last line, since the display text ends with a line break.
 int TQuickCustomMemo::ContentHeight(const TTextBox& extent) const {
-    double bottom = std::round(FCharPositions.back().Top);
+    double bottom = Round(FCharPositions.back().Top);
     if (FEditMode != qmFull)
         bottom = std::min(bottom, extent.Bottom);
     return Round(bottom) + TopMargin;
 }
 
-// Remembers, every few lines, where the lines start in the text, so that painting can start there.
-void TQuickCustomMemo::BuildBlockCache() {
+// Remembers, every few lines, where the lines of the laid-out `text` start, so that painting can start there.
+void TQuickCustomMemo::BuildBlockCache(const std::wstring& text) {
     FBlockCache.clear();
     if (FTextFlags & tfVerticalMask)
         return;
@@ -163,9 +163,8 @@ void TQuickCustomMemo::BuildBlockCache() {
     const int blockCount = std::max(1, Round(FCharPositions.back().Top / FBlockHeight));
     FBlockCache.reserve(blockCount + 1);
     wchar_t lastOfRange[3] = {};
-    const std::size_t length = FCharPositions.size() - 1;
-    const std::wstring& text = FCurrent.Text;
-    for (std::size_t i = 0; i < length && i < text.size(); ++i) {
+    const std::size_t length = std::min(FCharPositions.size() - 1, text.size());
+    for (std::size_t i = 0; i < length; ++i) {
         const int block = Round(FCharPositions[i].Top / FBlockHeight);
         while (static_cast<int>(FBlockCache.size()) <= block) {
             std::wstring prefix;

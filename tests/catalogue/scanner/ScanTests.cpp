@@ -288,6 +288,33 @@ TEST_F(PluginScan, AFailedOrCancelledStoreLeavesTheOldDatabaseWhole) {
     EXPECT_EQ(StoredFiles(), before);
 }
 
+TEST_F(PluginScan, AChangedShellKeepsEachOfItsPluginsInItsOwnEntry) {
+    const std::wstring shell = Plugin(L"shell.dll");
+    SearchIn(Tree.Path(), pcVSTEffect);
+    Scanner.StartPluginScan(VerifyAndStore);
+    const auto identities = [this] {
+        std::map<std::wstring, std::int32_t> ids;
+        for (const TPluginPresetInfo& entry : Scanner.Presets.Entries)
+            ids[entry.Name] = entry.GetPreferredFile().UniqueID;
+        return ids;
+    };
+    const auto before = identities();
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_NE(before.begin()->second, before.rbegin()->second);
+
+    {
+        const TKernelHandle file(CreateFileW(shell.c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        DWORD written = 0;
+        WriteFile(file.get(), "more", 4, &written, nullptr);
+    }
+    Log.Take();
+    Scanner.StartPluginScan(VerifyAndStore);
+    EXPECT_GE(CountStarting(Log.Take(), L"Verify plugin - " + shell), 1);
+    EXPECT_EQ(identities(), before);
+    for (const TPluginPresetInfo& entry : Scanner.Presets.Entries)
+        EXPECT_EQ(entry.GetPreferredFile().FileSize, std::ssize(ReadAllBytes(shell))) << entry.Name;
+}
+
 TEST_F(PluginScan, ABackgroundScanWorksOnItsThreadAndEndsOnTheMainOne) {
     Plugin(L"Effect_x64.dll");
     SearchIn(Tree.Path(), pcVSTEffect);

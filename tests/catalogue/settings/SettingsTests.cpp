@@ -199,10 +199,12 @@ TEST_F(RegSettings, AScalarFallsBackToItsOldNameAndThenToItsDefault) {
     Key().WriteString(L"Text", L"9");
     Key().WriteInteger(L"Number", 9);
     Key().WriteBinary(L"Short", BytesOf(1.0f));
+    Key().WriteString(L"", L"unnamed");
     const std::pair<TSetting*, TSettingValue> cases[] = {
         {&Add(L"Renamed", skBool, false, L"Old"), true}, {&Add(L"Both", skInt, 1, L"Old"), 8},
         {&Add(L"Missing", skBool, true, L"Gone"), true}, {&Add(L"Text", skInt, 1, L"Old"), 1},
         {&Add(L"Number", skString, L"usual"), L"usual"}, {&Add(L"Short", skFloat, 0.5f), 0.5f},
+        {&Add(L"", skString, L"usual"), L"unnamed"},
     };
     Store.Load();
     for (const auto& [setting, value] : cases)

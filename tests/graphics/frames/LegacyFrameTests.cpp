@@ -71,6 +71,18 @@ TEST(LegacyFrames, ColoursReachThePixelsInTheirOwnOrder) {
     }
 }
 
+TEST(LegacyFrames, NarrowReleasedOrbsStopAtTheirOuterBevel) {
+    const std::pair<TBtnFrameStyle, const char*> cases[] = {
+        {FS_Orb3D, "*d#|Ld#|Ld#|dd#|###"},
+        {FS_OrbFlat2, "*d.|Ld.|Ld.|Ld.|dd."},
+    };
+    for (const auto& [style, picture] : cases) {
+        TTestSurface dib(3, 5, Untouched);
+        PaintLegacyFrame(style, dib, {0, 0, style == FS_Orb3D ? 3 : 2, 5}, Shades, false);
+        EXPECT_EQ(ShadePicture(dib), picture) << "style " << int{style};
+    }
+}
+
 TEST(LegacyFrames, TinyRectanglesAreNeverOverstepped) {
     for (int style = FS_Orb3D; style <= FS_OrbFlatOld; ++style) {
         for (int size = 0; size < 6 * 6; ++size) {

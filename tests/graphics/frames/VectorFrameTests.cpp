@@ -3,6 +3,8 @@
 #include "graphics/paint/EngineRecorder.h"
 #include "graphics/paint/TestSurface.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numbers>
 
 namespace rb {
@@ -107,6 +109,19 @@ TEST(VectorFrames, LayersAreStrokedFromTheOutsideIn) {
               (TCalls{"Radial 20 10 14.142 0 2 1", "Draw 0", "Mode 2"}));
 }
 
+TEST(VectorFrames, OnlyATranslucentBorderGivesUpAlphaToItsShadow) {
+    const auto lineColours = [](TBtnFrameParams frame) {
+        TCalls colours;
+        std::ranges::copy_if(PaintCalls(frame), std::back_inserter(colours),
+                             [](const std::string& call) { return call.starts_with("LineColor"); });
+        return colours;
+    };
+    // The shadow comes first, then the border itself.
+    EXPECT_EQ(lineColours(GreyFrame(FS_Sober, {bsxDouble})), (TCalls{"LineColor 33000000", "LineColor 66000000"}));
+    EXPECT_EQ(lineColours(GreyFrame(FS_Sober, {bsxDouble, bsxOpaque})),
+              (TCalls{"LineColor 5F595959", "LineColor FF595959"}));
+}
+
 TEST(VectorFrames, BorderRimAndFillLandOnWholePixels) {
     TDispMetrics metrics;
     for (const int line : {1, 2}) {
@@ -135,16 +150,27 @@ TEST(VectorFrames, InvisibleStatesDrawNothing) {
     EXPECT_NEAR(faded.Left, 2.25, 0.001);
 }
 
-TEST(VectorFrames, TwoColourPadShowsTheHalvesOfItsState) {
+TEST(VectorFrames, TwoColourPadShowsTheHalvesOfItsStateWhereverItLies) {
+    constexpr int Drop = 13;
     for (const float mix : {0.f, 0.5f, 1.f}) {
+        SCOPED_TRACE(mix);
         TTestSurface dib(40, 40, Backdrop);
         TBtnFrameParams frame = GreyFrame(FS_Pad2Color, {bsxSingle}, mix);
         frame.Bottom = 40;
         frame.Color = 0x0000E0;
         frame.ExtraColor = 0x00E000;
+        TBtnFrameParams lower = frame;
         frame.PaintVector(dib);
         EXPECT_EQ(RedOf(SwapRedBlue(dib.GetPixel(20, 10))) > 200, mix > 0);
         EXPECT_EQ(GreenOf(dib.GetPixel(20, 30)) > 200, mix < 1);
+
+        TTestSurface lowerDib(40, 40 + Drop, Backdrop);
+        lower.Top += Drop;
+        lower.Bottom += Drop;
+        lower.PaintVector(lowerDib);
+        EXPECT_EQ(lowerDib.Pixels({0, Drop, 40, 40 + Drop}), dib.Pixels(dib.Area()));
+        EXPECT_NEAR(lower.Top - frame.Top, Drop, 0.001);
+        EXPECT_NEAR(lower.Bottom - frame.Bottom, Drop, 0.001);
     }
 }
 

@@ -120,6 +120,10 @@ TEST(GradientRamp, CurvesBendTheMiddleAndKeepTheEnds) {
         EXPECT_EQ(entries[38][0], ramp.Middle) << "curve " << ramp.Curve << ", flags " << ramp.Flags;
         EXPECT_EQ(entries[76], (TGradientEntry{1000, 32767, -32768, 7}));
         EXPECT_EQ(entries[77], TGradientEntry{});
+
+        TGradientEntry only{};
+        BuildGradientRamp(&only, 1, {0, 32000, -5, 7}, {1000, 9000, -90000, 0}, ramp.Curve, ramp.Flags);
+        EXPECT_EQ(only, (TGradientEntry{0, 32000, -5, 7})) << "a ramp of one entry";
     }
 }
 

@@ -193,6 +193,16 @@ TEST_F(MemoEdit, TheMouseSelectsCharactersWordsAndParagraphs) {
     EXPECT_EQ(Memo.SelectedText(), L"second line");
     DragMouse(ScreenPointOf(Memo, 2), ScreenPointOf(Memo, 9));
     EXPECT_EQ(Memo.SelectedText(), L"c def\rs");
+
+    // A first click into an editor that keeps a selection only brings the focus.
+    Edit.SetFocus();
+    ClickAt(ScreenPointOf(Memo, 14));
+    EXPECT_TRUE(Memo.Focused());
+    EXPECT_EQ(Memo.SelectedText(), L"c def\rs");
+    EXPECT_EQ(Memo.CaretIndex(), 9);
+    ClickAt(ScreenPointOf(Memo, 2));
+    EXPECT_EQ(Memo.CaretIndex(), 2);
+    EXPECT_FALSE(Memo.HasSelection());
 }
 
 TEST_F(MemoEdit, TheContextMenuOffersWhatTheModeAllows) {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <tlhelp32.h>
+#include <vector>
 
 namespace rb {
 
@@ -33,6 +34,15 @@ int WindowCount() {
             count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     }
     return count;
+}
+
+int FreeTlsSlots() {
+    std::vector<DWORD> slots;
+    for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;)
+        slots.push_back(slot);
+    for (const DWORD slot : slots)
+        TlsFree(slot);
+    return static_cast<int>(slots.size());
 }
 
 std::int64_t HeapBytes() {

@@ -9,6 +9,8 @@ namespace rb {
 int KernelHandleCount();
 int ThreadCount();
 int WindowCount();
+/// Thread-local storage slots that Windows could still hand out.
+int FreeTlsSlots();
 /// In use on all heaps.
 std::int64_t HeapBytes();
 /// Committed, mapped files and shared memory included.
