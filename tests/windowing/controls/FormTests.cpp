@@ -1,4 +1,5 @@
 #include "Probes.h"
+#include "support/Resources.h"
 #include "windowing/Screen.h"
 #include "windowing/drawing/Canvas.h"
 
@@ -124,14 +125,6 @@ TEST_F(Forms, ModalLoopEndsWhenTheFormGoesOrTheHostQuits) {
     EXPECT_EQ(exitCodes, std::vector<WPARAM>{7});
 }
 
-/// Wine does not count a process's objects, so this asks about every handle value that there can be.
-int CountGdiObjects() {
-    int count = 0;
-    for (std::uintptr_t handle = 1; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count + static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
-}
-
 int CountWindows() {
     int count = 0;
     EnumChildWindows(
@@ -152,7 +145,7 @@ TEST_F(Forms, CreatingAndFreeingLeavesWindowAndGdiCountsFlat) {
     };
     const auto counts = [] {
         PumpMessages();
-        return std::pair{CountWindows(), CountGdiObjects()};
+        return std::pair{CountWindows(), GdiObjectCount()};
     };
     makeUsedForm();
     const auto before = counts();

@@ -1,4 +1,4 @@
-#include "instrument/support/Resources.h"
+#include "support/Resources.h"
 
 #include "runtime/Handles.h"
 
@@ -33,6 +33,17 @@ int WindowCount() {
         for (HWND window = nullptr; (window = FindWindowExW(root, window, nullptr, nullptr));)
             count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     }
+    return count;
+}
+
+int GdiObjectCount() {
+    if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return static_cast<int>(count);
+    // Wine accepts a bare index into the process's handle table.
+    constexpr std::uintptr_t LastIndex = 0xFFFF;
+    int count = 0;
+    for (std::uintptr_t index = 1; index <= LastIndex; ++index)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
     return count;
 }
 

@@ -9,6 +9,7 @@ namespace rb {
 int KernelHandleCount();
 int ThreadCount();
 int WindowCount();
+int GdiObjectCount();
 /// Thread-local storage slots that Windows could still hand out.
 int FreeTlsSlots();
 /// In use on all heaps.
