@@ -1,9 +1,10 @@
 #include "instrument/support/Product.h"
 
-#include "instrument/support/Resources.h"
 #include "runtime/Format.h"
 #include "runtime/System.h"
 #include "runtime/Text.h"
+#include "support/Programs.h"
+#include "support/Resources.h"
 #include "support/RoundTrip.h"
 
 namespace rb {
@@ -24,15 +25,12 @@ void BenchmarkRender() {
 double SecondsToStartMinimalProgram() {
     const std::wstring eventName = GuidToString(CreateGuid());
     const TEvent started(TResetMode::Automatic, eventName.c_str());
-    std::wstring command = Format(L"\"%s\" %s", FixturePath(L"minimal_program.exe"), eventName);
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION info{};
+    const std::wstring command = Format(L"\"%s\" %s", FixturePath(L"minimal_program.exe"), eventName);
+    TKernelHandle process;
     const double seconds = SecondsOf([&] {
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-            RaiseLastOSError(command);
+        process = StartProgram(command);
         started.Wait();
     });
-    const TKernelHandle process(info.hProcess), thread(info.hThread);
     WaitForSingleObject(process.get(), INFINITE);
     return seconds;
 }

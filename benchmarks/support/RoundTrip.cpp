@@ -2,6 +2,7 @@
 
 #include "runtime/Format.h"
 #include "runtime/System.h"
+#include "support/Programs.h"
 #include "support/TestFiles.h"
 
 namespace rb {
@@ -22,14 +23,7 @@ void TimeOneTurn(const TWork& work, std::vector<double>& samples) {
 TBareRoundTrip::TBareRoundTrip()
     : FName(GuidToString(CreateGuid())), FThere(TResetMode::Automatic, (FName + L"_there").c_str()),
       FBack(TResetMode::Automatic, (FName + L"_back").c_str()) {
-    std::wstring commandLine = Format(L"\"%s\" %s_there %s_back", FixturePath(L"round_trip_echo.exe"), FName, FName);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        RaiseLastOSError(L"Cannot start the echo program");
-    CloseHandle(process.hThread);
-    FEcho.reset(process.hProcess);
+    FEcho = StartProgram(Format(L"\"%s\" %s_there %s_back", FixturePath(L"round_trip_echo.exe"), FName, FName));
 }
 
 TLatencyRatios MeasureAgainstRoundTrip(const TWork& subject) {

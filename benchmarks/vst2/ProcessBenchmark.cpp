@@ -1,8 +1,7 @@
 #include "plugin/vst2/VSTPlugin.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Paths.h"
-#include "runtime/System.h"
 #include "support/Benchmark.h"
+#include "support/TestFiles.h"
 
 namespace rb {
 
@@ -10,9 +9,8 @@ void RunBenchmarks() {
     constexpr int Frames = 512;
 
     // The fixture is a synthesiser when its file name says so.
-    const std::wstring folder = ExtractFilePath(ModuleFileName(nullptr));
-    const std::wstring synth = folder + L"vst2_synth.dll";
-    CopyFileW((folder + L"..\\fixtures\\vst2_plugin.dll").c_str(), synth.c_str(), false);
+    const TTempFolder folder;
+    const std::wstring synth = folder.Copy(FixturePath(L"vst2_plugin.dll"), L"vst2_synth.dll");
     TPluginLoadInfo info;
     info.SetFileName(synth);
     TVSTPlugin plugin(nullptr, info, {44100, Frames, 120, {16, 4, 96}});

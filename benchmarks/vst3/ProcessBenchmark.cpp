@@ -1,8 +1,7 @@
 #include "plugin/vst3/VST3Plugin.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Paths.h"
-#include "runtime/System.h"
 #include "support/Benchmark.h"
+#include "support/TestFiles.h"
 
 namespace rb {
 
@@ -10,10 +9,9 @@ void RunBenchmarks() {
     constexpr int Frames = 512;
 
     // The fixture is a synthesiser when its file name says so.
-    const std::wstring folder = ExtractFilePath(ModuleFileName(nullptr));
+    const TTempFolder folder;
     TPluginLoadInfo info;
-    info.SetFileName(folder + L"synth.vst3");
-    CopyFileW((folder + L"..\\fixtures\\vst3_plugin.dll").c_str(), info.FileNameText, false);
+    info.SetFileName(folder.Copy(FixturePath(L"vst3_plugin.dll"), L"synth.vst3"));
     TVST3Plugin plugin(nullptr, info, {44100, Frames, 120, {16, 4, 96}});
     if (!plugin.IsValid)
         throw Exception(L"Cannot load " + info.FileName());

@@ -1,8 +1,7 @@
 #include "foundation/Color.h"
 
 #include "foundation/Numbers.h"
-
-#include <emmintrin.h>
+#include "foundation/PixelLanes.h"
 
 namespace rb {
 
@@ -15,26 +14,10 @@ constexpr float LuminanceRange = 1 << 24;
 
 // The per-byte routines work on the four bytes at once, each in a 16-bit lane.
 
-__m128i ToLanes(TColor color) {
-    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), _mm_setzero_si128());
-}
-
-TColor SaturateLanes(__m128i lanes) {
-    return static_cast<TColor>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
-}
-
-std::uint64_t LanesToWords(__m128i lanes) {
+std::uint64_t LanesToWords(TLanes lanes) {
     std::uint64_t words = 0;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&words), lanes);
     return words;
-}
-
-__m128i InEveryLane(int value) {
-    return _mm_set1_epi16(static_cast<short>(value));
-}
-
-__m128i ScaledLanes(TColor color, int factor) {
-    return _mm_mulhi_epu16(_mm_slli_epi16(ToLanes(color), 8), InEveryLane(factor));
 }
 
 float WrapHue(float hue) {
@@ -73,7 +56,7 @@ std::int64_t ContrastExcess(TColor color, TColor reference, int colorAmount, int
 } // namespace
 
 TColor ShiftColorLevel(TColor color, int level) {
-    return WithAlpha(SaturateLanes(_mm_adds_epi16(ToLanes(color), InEveryLane(level))), AlphaOf(color));
+    return WithAlpha(FromLanes(_mm_adds_epi16(ToLanes(color), InEveryLane(level))), AlphaOf(color));
 }
 
 TColor ScaleColorRgb(TColor color, int factor) {
@@ -82,8 +65,8 @@ TColor ScaleColorRgb(TColor color, int factor) {
 
 TColor ScaleColorArgb(TColor color, int factor) {
     // Packing takes the lanes as signed, so the excess over 255 has to go first.
-    const __m128i scaled = ScaledLanes(color, factor);
-    return SaturateLanes(_mm_subs_epu16(scaled, _mm_subs_epu16(scaled, InEveryLane(255))));
+    const TLanes scaled = ScaledLanes(color, factor);
+    return FromLanes(_mm_subs_epu16(scaled, _mm_subs_epu16(scaled, InEveryLane(255))));
 }
 
 std::uint64_t ScaleColorToWords(TColor color, int factor) {
@@ -96,9 +79,9 @@ std::uint64_t MulColorToWords(TColor color, int factor) {
 
 TColor MixColors(TColor color1, TColor color2, int weight) {
     // With both factors times 16, the high half of the product is the floor of difference × weight / 256.
-    const __m128i difference = _mm_slli_epi16(_mm_subs_epi16(ToLanes(color1), ToLanes(color2)), 4);
-    const __m128i step = _mm_mulhi_epi16(difference, InEveryLane(weight * 16));
-    return WithAlpha(SaturateLanes(_mm_adds_epi16(ToLanes(color2), step)), AlphaOf(color2));
+    const TLanes difference = _mm_slli_epi16(_mm_subs_epi16(ToLanes(color1), ToLanes(color2)), 4);
+    const TLanes step = _mm_mulhi_epi16(difference, InEveryLane(weight * 16));
+    return WithAlpha(FromLanes(_mm_adds_epi16(ToLanes(color2), step)), AlphaOf(color2));
 }
 
 TRgbF HslToRgbF(float hue, float lightness, float saturation) {

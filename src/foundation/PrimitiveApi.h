@@ -86,8 +86,8 @@ IppStatus ippsSet_64s(std::int64_t value, std::int64_t* dst, int count);
 IppStatus ippsCopy_8u(const Ipp8u* src, Ipp8u* dst, int count);
 IppStatus ippsCopy_32f(const float* src, float* dst, int count);
 IppStatus ippsMove_8u(const Ipp8u* src, Ipp8u* dst, int count);
-/// dst[i] = offset + slope × i
-IppStatus ippsVectorSlope_32f(float* dst, int count, float offset, float slope);
+/// dst[i] = offset + slope × i, worked out in double precision and rounded once.
+IppStatus ippsVectorSlope_32f(float* dst, int count, double offset, double slope);
 
 // Arithmetic, element by element. A source may be the destination.
 IppStatus ippsAddC_32f(const float* src, float value, float* dst, int count);

@@ -50,7 +50,8 @@ struct TPrimitiveSlot<IppStatus(TArguments...)> {
 
 /// A slot for each function of PrimitiveApi.h, under the function's name.
 struct TPrimitiveTable {
-#define RB_DECLARE_SLOT(name) TPrimitiveSlot<decltype(sigprim::name)> name;
+// The argument names the member; it is no expression that parentheses would guard.
+#define RB_DECLARE_SLOT(name) TPrimitiveSlot<decltype(sigprim::name)> name; // NOLINT(bugprone-macro-parentheses)
     RB_DECLARE_SLOT(ippSetFlushToZero)
     RB_DECLARE_SLOT(ippSetDenormAreZeros)
     RB_REQUIRED_PRIMITIVES(RB_DECLARE_SLOT)

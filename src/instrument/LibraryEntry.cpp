@@ -12,9 +12,9 @@
 #include "instrument/TestPlug.h"
 #include "plugin/Startup.h"
 #include "plugin/editors/Startup.h"
+#include "runtime/DllRuntime.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
-#include "runtime/LibraryUnload.h"
 #include "runtime/Text.h"
 #include "windowing/Application.h"
 #include "windowing/Startup.h"
@@ -31,7 +31,18 @@ std::optional<TStartup> Startup;
 /// Kept for CreatePlugInstance, which has a host to tell.
 std::exception_ptr StartupFailure;
 
+/// Windows' libraries that came into the process with this one, and would go with it at every unload. Under Wine
+/// these then leave something open: the multimedia library the registry keys of its sound drivers, and the printing
+/// library that the common dialogs bring a mutex. Hosts keep them loaded anyway, so this library does too.
+void KeepSystemLibraries() {
+    for (const wchar_t* name : {L"winmm.dll", L"comdlg32.dll"}) {
+        HMODULE library = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, name, &library);
+    }
+}
+
 void StartLibrary() {
+    KeepSystemLibraries();
     try {
         Startup.emplace(Layers);
     } catch (...) {
@@ -86,17 +97,10 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
     return TRUE;
 }
 
-BOOL WINAPI DllMainCRTStartup(HINSTANCE library, DWORD reason, void* reserved);
-
 /// The entry point, in front of the C++ run-time library's own. When the process is ending, our threads have been
 /// killed and the sibling libraries shut down already, so neither our shut-down nor any static destructor may run.
 BOOL WINAPI LibraryEntry(HINSTANCE library, DWORD reason, void* reserved) {
-    if (reason != DLL_PROCESS_DETACH)
-        return DllMainCRTStartup(library, reason, reserved);
-    if (!reserved) {
-        DllMainCRTStartup(library, reason, reserved);
-        rb::FreeRuntimeReserve();
-    }
-    return TRUE;
+    const bool processEnds = reason == DLL_PROCESS_DETACH && reserved;
+    return processEnds || RuntimeReleasingEntry(library, reason, reserved);
 }
 }

@@ -17,6 +17,20 @@ namespace rb {
 namespace {
 
 constexpr int WheelMax = 65535;
+/// In sixteenths of a step for each pixel of a drag: a full wheel crosses its range in 256 pixels, and a wheel of
+/// whole numbers moves one step for every eight pixels.
+constexpr int FullWheelSpeed = 4096;
+constexpr int NumberWheelSpeed = 2;
+constexpr int WheelSlowMotionDiv = 4;
+/// How far beyond a wheel it keeps the mouse, to the sides and above and below.
+constexpr TSize WheelHotSides{11, 13};
+constexpr int ButtonFontHeight = 16;
+constexpr int ButtonFontMaxXSpacing = 8;
+
+constexpr TSize EditorSize{396, 405};
+constexpr TRect SynthPanelBounds = TRect::FromBounds(0, 0, 396, 404);
+constexpr TRect AboutPanelBounds = TRect::FromBounds(15, 52, 364, 227);
+constexpr TRect AboutButtonBounds = TRect::FromBounds(0, 0, 151, 46);
 constexpr TColor FormColor = 5064767;
 constexpr TColor GuitarNeedle = clMaroon;
 constexpr TColor AmpNeedle = 15328218;
@@ -31,8 +45,8 @@ constexpr const wchar_t* FXNames[] = {
 
 void SetUpWheel(TCustomWheel& wheel, int max) {
     wheel.SetMax(max);
-    wheel.MoveSpeed = max == WheelMax ? 4096 : 2;
-    wheel.SetSlowMotionDiv(4);
+    wheel.MoveSpeed = max == WheelMax ? FullWheelSpeed : NumberWheelSpeed;
+    wheel.SetSlowMotionDiv(WheelSlowMotionDiv);
     wheel.Touch.InteractiveGestures = {igZoom, igRotate, igTwoFingerTap};
 }
 
@@ -41,11 +55,11 @@ void SetUpButton(TQuickBtn& button, TTransBtnOptions options) {
     button.SetParentColor(true);
     button.SetCursor(crHandPoint);
     TQuickFont& font = button.QuickFont();
-    font.SetHeight(16);
+    font.SetHeight(ButtonFontHeight);
     font.SetAspect(1);
     font.SetSharpness(1);
     font.YSpacing = 1;
-    font.MaxXSpacing = 8;
+    font.MaxXSpacing = ButtonFontMaxXSpacing;
 }
 
 } // namespace
@@ -67,7 +81,7 @@ void TSynthEditorForm::Build() {
     TForm::Build();
     SetBorderStyle(TFormBorderStyle::None);
     SetBorderIcons({});
-    SetClientSize(396, 405);
+    SetClientSize(EditorSize.Width, EditorSize.Height);
     SetColor(FormColor);
     SetCaption(L"SynthEditorForm");
     Font().SetName(L"MS Sans Serif");
@@ -112,13 +126,13 @@ void TSynthEditorForm::BuildPanels() {
 
     AboutPanel = CreateComponent<TWPControl>(this);
     AboutPanel->Hide();
-    setUp(*AboutPanel, TRect::FromBounds(15, 52, 364, 227), clOlive, awAbout);
+    setUp(*AboutPanel, AboutPanelBounds, clOlive, awAbout);
     AboutPanel->SetCursor(crHandPoint);
     AboutPanel->Hint = L"|Click to hide";
     AboutPanel->OnClick = Bind<&TSynthEditorForm::AboutBtnClick>(this);
 
     SynthPanel = CreateComponent<TWPControlForm>(this);
-    setUp(*SynthPanel, TRect::FromBounds(0, 0, 396, 404), clGreen, awBack);
+    setUp(*SynthPanel, SynthPanelBounds, clGreen, awBack);
 }
 
 void TSynthEditorForm::BuildWheels() {
@@ -152,8 +166,8 @@ void TSynthEditorForm::BuildWheels() {
         auto& wheel = AddParamControl<TLineWheel>(row.Control);
         SetUpWheel(wheel, row.Max);
         wheel.SetOptions({wwSmoothing, wwBigLine});
-        wheel.SetHotSideX(11);
-        wheel.SetHotSideY(13);
+        wheel.SetHotSideX(WheelHotSides.Width);
+        wheel.SetHotSideY(WheelHotSides.Height);
         wheel.SetLineColor(row.Needle);
         wheel.SetLinePressedColor(PressedNeedle);
         wheel.LineThickness = 1;
@@ -242,7 +256,7 @@ void TSynthEditorForm::BuildButtons() {
 
     AboutBtn = CreateComponent<TQuickBtn>(this);
     AboutBtn->SetParent(SynthPanel);
-    AboutBtn->SetBounds(0, 0, 151, 46);
+    AboutBtn->SetBoundsRect(AboutButtonBounds);
     SetUpButton(*AboutBtn, {tbHasDownGlyph, tbAutoSize, tbTransparent});
     AboutBtn->SetStyle(FS_Transparent);
     AboutBtn->Tag = -1;

@@ -1,5 +1,4 @@
 #include "foundation/Rects.h"
-#include "runtime/WinGeometry.h"
 #include "windowing/ControlRoutines.h"
 #include "windowing/Menu.h"
 #include "windowing/MouseButtons.h"

@@ -1,6 +1,5 @@
 #include "windowing/WinControl.h"
 
-#include "foundation/Rects.h"
 #include "runtime/Scope.h"
 #include "runtime/WinGeometry.h"
 #include "windowing/drawing/Colors.h"

@@ -2,6 +2,7 @@
 #include "windowing/WinControl.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rb {
 namespace {

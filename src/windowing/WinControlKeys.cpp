@@ -221,7 +221,7 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bo
     if (!forward)
         std::ranges::reverse(order);
     if (const auto start = std::ranges::find(order, current); start != order.end())
-        std::ranges::rotate(order, start + 1);
+        std::rotate(order.begin(), start + 1, order.end());
     const auto next = std::ranges::find_if(order, [&](const TWinControl* control) {
         return control->CanFocus() && (!checkTabStop || control->TabStop) &&
                (!checkParent || control->Parent() == this);

@@ -13,6 +13,7 @@ namespace {
 /// Longer than the host waits, so that it is the host that gives up.
 constexpr TMilliseconds ConnectTimeout = 10'000;
 constexpr TMilliseconds IdleInterval = 40;
+constexpr UINT_PTR IdleTimer = 1;
 
 /// A state that cannot be read or written costs only that state. A fault in the plugin still ends the connection.
 template <typename Work>
@@ -65,7 +66,7 @@ bool TPluginServer::Run() {
     if (!FBridge.Connected())
         return FBridge.Disconnected();
 
-    SetTimer(FWindow.Handle(), 1, IdleInterval, nullptr);
+    SetTimer(FWindow.Handle(), IdleTimer, IdleInterval, nullptr);
     for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
         TranslateMessage(&message);
         DispatchMessageW(&message);

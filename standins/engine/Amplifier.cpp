@@ -24,6 +24,9 @@ constexpr float OutputLevel = 0.36f; // Leaves room for the filters' overshoot o
 constexpr float BassCrossover = 250;
 constexpr float TrebleCrossover = 2000;
 constexpr float PresenceCrossover = 3500;
+/// The tone control's low-pass, from its darkest setting up by that many octaves.
+constexpr float DarkestTone = 700;
+constexpr float ToneOctaves = 4.5f;
 
 /// From 12 dB down to 12 dB up.
 float BandGain(float value) {
@@ -46,7 +49,7 @@ void TAmplifier::Process(float* signal, int frames, const TSettings& settings, f
     const TAmpKind& amp = Choose(AmpKinds, settings[AmpType]);
     const TCabinetKind& cabinet = Choose(CabinetKinds, settings[Cabinet]);
 
-    const float coil = pole(coils.Cutoff), tone = pole(700 * std::exp2(4.5f * settings[Tone]));
+    const float coil = pole(coils.Cutoff), tone = pole(DarkestTone * std::exp2(ToneOctaves * settings[Tone]));
     const float tighten = pole(amp.LowCut), cabinetLow = pole(cabinet.LowCut), cabinetHigh = pole(cabinet.HighCut);
     const float bass = pole(BassCrossover), treble = pole(TrebleCrossover), presence = pole(PresenceCrossover);
     const float gain = InputLevel * coils.Level * std::pow(amp.MaxGain, settings[Drive]);

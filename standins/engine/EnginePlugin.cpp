@@ -26,6 +26,10 @@ private:
     static constexpr std::size_t ShortTextSize = 8;
     static constexpr std::size_t NameSize = 24;
     static constexpr std::size_t MaxEvents = 1024;
+    static constexpr std::int32_t Version = 1000;
+    static constexpr std::int32_t OutputCount = 2;
+    static constexpr float DefaultSampleRate = 44100;
+    static constexpr std::uint8_t DataBits = 0x7F;
 
     static TEnginePlugin& Of(AEffect* effect) { return *static_cast<TEnginePlugin*>(effect->object); }
     static bool IsParam(int index) { return index >= 0 && index < ParamCount; }
@@ -41,7 +45,7 @@ private:
 
     std::atomic<float> FValues[ProgramCount][ParamCount];
     std::atomic<int> FProgram = 0;
-    std::atomic<float> FSampleRate = 44100;
+    std::atomic<float> FSampleRate = DefaultSampleRate;
     std::atomic<bool> FSuspended = false;
     std::vector<VstMidiEvent> FEvents;
     TGuitar FGuitar;
@@ -55,11 +59,11 @@ TEnginePlugin::TEnginePlugin() {
     Effect.magic = kEffectMagic;
     Effect.object = this;
     Effect.uniqueID = FourCC("RfBl");
-    Effect.version = 1000;
+    Effect.version = Version;
     Effect.flags = effFlagsCanReplacing | effFlagsIsSynth;
     Effect.numPrograms = ProgramCount;
     Effect.numParams = ParamCount;
-    Effect.numOutputs = 2;
+    Effect.numOutputs = OutputCount;
     Effect.dispatcher = [](AEffect* effect, auto... arguments) { return Of(effect).Dispatch(arguments...); };
     Effect.getParameter = [](AEffect* effect, int32_t index) {
         return IsParam(index) ? Of(effect).Value(index).load() : 0.f;
@@ -149,7 +153,7 @@ void TEnginePlugin::CatchUp() {
 }
 
 void TEnginePlugin::Play(const VstMidiEvent& event) {
-    FGuitar.Midi(event.midiData[0], event.midiData[1] & 0x7F, event.midiData[2] & 0x7F);
+    FGuitar.Midi(event.midiData[0], event.midiData[1] & DataBits, event.midiData[2] & DataBits);
 }
 
 void TEnginePlugin::Process(float* left, float* right, int frames) {

@@ -17,14 +17,17 @@ enum TController {
     AllNotesOff = 123
 };
 
+constexpr int KindBits = 0xF0;
+constexpr int DataBits = 7;
 constexpr float WheelCentre = 8192;
 constexpr float MaxData = 127;
 constexpr float LeverSemitones = 2;
+constexpr int CentsInSemitone = 100;
 
 } // namespace
 
 void TGuitar::Midi(int status, int data1, int data2) {
-    const int kind = status & 0xF0;
+    const int kind = status & KindBits;
     if (kind == NoteOnStatus && data2 > 0)
         NoteOn(data1, data2);
     else if (kind == NoteOnStatus || kind == NoteOffStatus)
@@ -32,7 +35,7 @@ void TGuitar::Midi(int status, int data1, int data2) {
     else if (kind == ControllerStatus)
         Controller(data1, data2);
     else if (kind == PitchBendStatus)
-        FWheel = static_cast<float>(data2 << 7 | data1) / WheelCentre - 1;
+        FWheel = static_cast<float>(data2 << DataBits | data1) / WheelCentre - 1;
 }
 
 void TGuitar::Render(float* output, int frames) {
@@ -94,7 +97,8 @@ void TGuitar::Controller(int number, int value) {
 }
 
 float TGuitar::Bend() const {
-    return FWheel * static_cast<float>(FRangeSemitones * 100 + FRangeCents) / 100 + FLever * LeverSemitones;
+    return FWheel * static_cast<float>(FRangeSemitones * CentsInSemitone + FRangeCents) / CentsInSemitone +
+           FLever * LeverSemitones;
 }
 
 } // namespace engine

@@ -24,6 +24,23 @@ constexpr float MutedSeconds = 0.2f;
 constexpr float BendSeconds = 0.004f;
 constexpr float Inaudible = 1e-5f;
 constexpr float ShortestPeriod = 4;
+/// How far the taps reach beyond one period.
+constexpr std::uint32_t TapReach = 4;
+/// The shortest delay that Tap can interpolate.
+constexpr float ShortestTap = 2;
+/// What a note falls to in its decay time: 60 dB down.
+constexpr float DecayFall = 0.001f;
+/// The weight of each outer tap of the loss filter stays below that of the middle one.
+constexpr float MostOuterWeight = 0.25f;
+constexpr float DampLoss = 0.2f;
+/// Where the pickup hears the string, as a share of the period.
+constexpr float NearestPickup = 0.1f, FarthestPickup = 0.45f;
+/// A full feedback makes an open string ring that many times longer.
+constexpr float FeedbackSustain = 8;
+/// A full velocity volume raises the level's curve from the first to the third power.
+constexpr float VelocityCurveRise = 2;
+constexpr float LoudestFretNoise = 0.05f;
+constexpr float LoudestOctave = 0.4f;
 
 /// The string's shape at the moment of plucking, without a mean, at a phase from 0 to 1.
 float PluckShape(float phase, const TSettings& settings) {
@@ -32,7 +49,7 @@ float PluckShape(float phase, const TSettings& settings) {
     const float triangle = (phase < point ? phase / point : (1 - phase) / (1 - point)) - 0.5f;
     const float slap = (phase < SlapWidth ? 1 : 0) - SlapWidth;
     const float octave = std::sin(4 * std::numbers::pi_v<float> * phase);
-    return triangle + settings[Slap] * slap + 0.4f * settings[Harmonic] * octave;
+    return triangle + settings[Slap] * slap + LoudestOctave * settings[Harmonic] * octave;
 }
 
 } // namespace
@@ -44,11 +61,11 @@ void TPluckedString::Pluck(int note, float velocity, float bend, const TSettings
     FHeld = FSounding = true;
     FQuietFrames = 0;
 
-    const float level = std::pow(velocity, 1 + 2 * settings[VelocityVolume]);
-    const float fretNoise = 0.05f * settings[Fret];
+    const float level = std::pow(velocity, 1 + VelocityCurveRise * settings[VelocityVolume]);
+    const float fretNoise = LoudestFretNoise * settings[Fret];
     std::minstd_rand random(note + 1);
     std::ranges::fill(FLine, 0.f);
-    FWritten = static_cast<std::uint32_t>(FPeriod) + 4; // The taps reach a little beyond one period.
+    FWritten = static_cast<std::uint32_t>(FPeriod) + TapReach;
     float lastNoise = 0;
     for (std::uint32_t i = 0; i < FWritten; ++i) {
         const float noise = static_cast<float>(random()) / std::minstd_rand::max();
@@ -63,11 +80,11 @@ void TPluckedString::Pluck(int note, float velocity, float bend, const TSettings
 void TPluckedString::AddTo(float* output, int frames, float bend, const TSettings& settings, float sampleRate) {
     const float period = PeriodAt(bend, sampleRate);
     const float glide = std::min(1.f, 1 / (BendSeconds * sampleRate));
-    const float roundGain = std::pow(0.001f, period / (sampleRate * DecaySeconds(settings)));
+    const float roundGain = std::pow(DecayFall, period / (sampleRate * DecaySeconds(settings)));
     const float rateRatio = sampleRate / ReferenceRate;
-    const float loss = Choose(StringKinds, settings[String]).TrebleLoss + 0.2f * settings[Damp];
-    const float outer = std::min(0.25f, loss * rateRatio * rateRatio);
-    const float pickupPoint = std::lerp(0.1f, 0.45f, settings[Pickup]);
+    const float loss = Choose(StringKinds, settings[String]).TrebleLoss + DampLoss * settings[Damp];
+    const float outer = std::min(MostOuterWeight, loss * rateRatio * rateRatio);
+    const float pickupPoint = std::lerp(NearestPickup, FarthestPickup, settings[Pickup]);
 
     for (int i = 0; i < frames && FSounding; ++i) {
         FPeriod += glide * (period - FPeriod);
@@ -75,7 +92,7 @@ void TPluckedString::AddTo(float* output, int frames, float bend, const TSetting
         const float wave = roundGain * (outer * (returning + FLast[1]) + (1 - 2 * outer) * FLast[0]);
         FLast[1] = FLast[0];
         FLast[0] = returning;
-        output[i] += wave - Tap(std::max(2.f, FPeriod * pickupPoint));
+        output[i] += wave - Tap(std::max(ShortestTap, FPeriod * pickupPoint));
         FLine[FWritten++ % LineSize] = wave;
 
         FQuietFrames = std::abs(wave) < Inaudible ? FQuietFrames + 1 : 0;
@@ -94,12 +111,12 @@ float TPluckedString::PeriodAt(float bend, float sampleRate) const {
 float TPluckedString::DecaySeconds(const TSettings& settings) const {
     if (!FHeld)
         return ReleaseSeconds;
-    const float open = Choose(StringKinds, settings[String]).DecaySeconds * (1 + 8 * settings[Feedback]);
+    const float open = Choose(StringKinds, settings[String]).DecaySeconds * (1 + FeedbackSustain * settings[Feedback]);
     const float damping = std::min(1.f, settings[Damp] + settings[VelocityDamp] * (1 - FVelocity));
     return open * std::pow(MutedSeconds / open, damping);
 }
 
-/// The wave of `delay` samples ago, at least 2, by cubic Lagrange interpolation.
+/// The wave of `delay` samples ago, at least ShortestTap, by cubic Lagrange interpolation.
 float TPluckedString::Tap(float delay) const {
     const auto whole = static_cast<std::uint32_t>(delay);
     const float t = delay - static_cast<float>(whole);

@@ -4,8 +4,6 @@
 #include "FontFace.h"
 #include "FontRenderer.h"
 
-#include "runtime/LibraryUnload.h"
-
 extern "C" {
 
 /// Null only when memory has run out.
@@ -34,12 +32,6 @@ __declspec(dllexport) rb::ISharedAnimTimer* AcquireSharedAnimTimer() {
 /// Callers bind this entry, but none asks for worker threads, and this library has none to share.
 __declspec(dllexport) void* AcquireSharedThreadBank() {
     return nullptr;
-}
-
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
-    if (reason == DLL_PROCESS_DETACH && !reserved)
-        rb::FreeRuntimeReserve();
-    return TRUE;
 }
 
 } // extern "C"

@@ -2,6 +2,8 @@
 
 #include "FontFile.h"
 
+#include "runtime/Guard.h"
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -79,47 +81,67 @@ int TFontFace::OpenCount() {
     return static_cast<int>(OpenFaces().size());
 }
 
+template <typename Call, typename Result>
+Result TFontFace::Safely(Call call, Result otherwise) const {
+    if (FBroken)
+        return otherwise;
+    try {
+        return rb::Guarded(call);
+    } catch (const rb::EExternalFault&) {
+        // What the reader had allocated is lost; the face is not read again.
+        FBroken = true;
+        return otherwise;
+    }
+}
+
 TFontFace::TFontFace(std::vector<std::uint8_t> file) : FFile(std::move(file)) {
     constexpr double FewestUnitsPerEm = 16;
+    // Any look-up reads the character map, whose offsets are the likeliest to be damaged.
+    constexpr int ProbeCharacter = 'x';
     const auto start = FindFirstFont(FFile);
-    if (!start || !stbtt_InitFont(&FInfo, FFile.data(), static_cast<int>(*start)))
-        return;
-    const double emsPerUnit = stbtt_ScaleForMappingEmToPixels(&FInfo, 1);
-    if (emsPerUnit > 1 / FewestUnitsPerEm)
+    int ascent = 0, descent = 0;
+    const auto open = [&] {
+        if (!stbtt_InitFont(&FInfo, FFile.data(), static_cast<int>(*start)))
+            return 0.0;
+        stbtt_FindGlyphIndex(&FInfo, ProbeCharacter);
+        stbtt_GetFontVMetrics(&FInfo, &ascent, &descent, nullptr);
+        return static_cast<double>(stbtt_ScaleForMappingEmToPixels(&FInfo, 1));
+    };
+    const double emsPerUnit = start ? Safely(open, 0.0) : 0;
+    if (!(emsPerUnit > 0 && emsPerUnit <= 1 / FewestUnitsPerEm))
         return;
 
-    int ascent = 0, descent = 0;
-    stbtt_GetFontVMetrics(&FInfo, &ascent, &descent, nullptr);
     FEmsPerUnit = emsPerUnit;
     FAscent = ascent * emsPerUnit;
     FDescent = -descent * emsPerUnit;
 }
 
 int TFontFace::GlyphOf(char32_t character) const {
-    const int glyph = stbtt_FindGlyphIndex(&FInfo, static_cast<int>(character));
+    const int glyph = Safely([&] { return stbtt_FindGlyphIndex(&FInfo, static_cast<int>(character)); }, 0);
     return glyph < FInfo.numGlyphs ? glyph : 0;
 }
 
 double TFontFace::Advance(int glyph) const {
     int advance = 0;
-    stbtt_GetGlyphHMetrics(&FInfo, glyph, &advance, nullptr);
+    Safely([&] { return stbtt_GetGlyphHMetrics(&FInfo, glyph, &advance, nullptr), true; }, false);
     return advance * FEmsPerUnit;
 }
 
 double TFontFace::Kerning(int leftGlyph, int rightGlyph) const {
-    return stbtt_GetGlyphKernAdvance(&FInfo, leftGlyph, rightGlyph) * FEmsPerUnit;
+    return Safely([&] { return stbtt_GetGlyphKernAdvance(&FInfo, leftGlyph, rightGlyph); }, 0) * FEmsPerUnit;
 }
 
 double TFontFace::TopOf(char32_t character, double otherwise) const {
     const int glyph = GlyphOf(character);
     int top = 0;
-    const bool found = glyph != 0 && stbtt_GetGlyphBox(&FInfo, glyph, nullptr, nullptr, nullptr, &top);
+    const auto box = [&] { return stbtt_GetGlyphBox(&FInfo, glyph, nullptr, nullptr, nullptr, &top) != 0; };
+    const bool found = glyph != 0 && Safely(box, false);
     return found && top > 0 ? top * FEmsPerUnit : otherwise;
 }
 
 TOutline TFontFace::OutlineOf(int glyph, double pixelsPerEm) const {
     stbtt_vertex* steps = nullptr;
-    const int count = stbtt_GetGlyphShape(&FInfo, glyph, &steps);
+    const int count = Safely([&] { return stbtt_GetGlyphShape(&FInfo, glyph, &steps); }, 0);
     const auto freeShape = [this](stbtt_vertex* shape) { stbtt_FreeShape(&FInfo, shape); };
     const std::unique_ptr<stbtt_vertex, decltype(freeShape)> owner(steps, freeShape);
 

@@ -9,6 +9,10 @@
 namespace glyphvault {
 
 /// A TrueType or OpenType file in memory. Lengths are in ems. GUI thread only.
+///
+/// The TrueType reader follows the offsets inside a file without checking them, so a damaged file could make it read
+/// far outside its memory. Every call into it is therefore guarded: after a fault the face has no glyphs, and Open
+/// hands out the fallback in place of a face that faults at once.
 class TFontFace {
 public:
     /// The face of the file, which is read only once; the fallback when it is missing or is no font.
@@ -35,11 +39,16 @@ public:
     TOutline OutlineOf(int glyph, double pixelsPerEm) const;
 
 private:
+    /// What `call` answers, or `otherwise` once the reader has faulted in this face.
+    template <typename Call, typename Result>
+    Result Safely(Call call, Result otherwise) const;
+
     std::vector<std::uint8_t> FFile;
     stbtt_fontinfo FInfo{};
     double FEmsPerUnit = 0; // 0 when the file is no font
     double FAscent = 0;
     double FDescent = 0;
+    mutable bool FBroken = false;
 };
 
 } // namespace glyphvault

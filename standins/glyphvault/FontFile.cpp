@@ -50,6 +50,9 @@ rb::TBytes ReadFontFile(const char* path) {
         return rb::ReadAllBytes(rb::FromAnsi(path));
     } catch (const rb::EStreamError&) {
         return {};
+    } catch (const std::bad_alloc&) {
+        // A file too large for memory is no font either, and its caller still needs one.
+        return {};
     }
 }
 

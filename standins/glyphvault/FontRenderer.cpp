@@ -3,15 +3,13 @@
 #include "TextPainter.h"
 #include "runtime/Logging.h"
 
-#include <cstring>
-
 namespace glyphvault {
 namespace {
 
 TFontStats Stats;
 
 /// Every control has a font of its own, but most of them are the same few.
-std::shared_ptr<TScaledFont> SharedFont(std::shared_ptr<const TFontFace> face, const rb::TQFFontParams& params) {
+std::shared_ptr<TScaledFont> SharedFont(const std::shared_ptr<const TFontFace>& face, const rb::TQFFontParams& params) {
     struct TEntry {
         const TFontFace* Face;
         rb::TQFFontParams Params;
@@ -21,7 +19,7 @@ std::shared_ptr<TScaledFont> SharedFont(std::shared_ptr<const TFontFace> face, c
 
     std::erase_if(entries, [](const TEntry& entry) { return entry.Font.expired(); });
     for (const TEntry& entry : entries)
-        if (entry.Face == face.get() && std::memcmp(&entry.Params, &params, sizeof params) == 0)
+        if (entry.Face == face.get() && entry.Params == params)
             return entry.Font.lock();
 
     auto font = std::make_shared<TScaledFont>(face, params);

@@ -30,9 +30,10 @@ std::wstring TextAt(std::intptr_t address) {
     return rb::FromUtf8(reinterpret_cast<const char*>(address));
 }
 
-/// The side that the pan, from -64 to 64, turns away from gets quieter.
+/// The side that the pan, from -FullPan to FullPan, turns away from gets quieter.
 void ComputeGains(float& left, float& right, std::int32_t pan, float volume) {
-    const float position = std::clamp(static_cast<float>(pan) / 64, -1.f, 1.f);
+    constexpr float FullPan = 64;
+    const float position = std::clamp(static_cast<float>(pan) / FullPan, -1.f, 1.f);
     left = volume * std::min(1.f, 1 - position);
     right = volume * std::min(1.f, 1 + position);
 }
@@ -45,8 +46,11 @@ HWND CreateMainWindow() {
                           .lpszClassName = L"TLHostWindow"};
     RegisterClassW(&windowClass);
     constexpr DWORD Style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    return CreateWindowExW(0, windowClass.lpszClassName, L"TL Host", Style, 100, 100, 440, 480, nullptr, nullptr,
-                           rb::ThisModule(), nullptr);
+    // Where it first stands; a live session fits it round the editor.
+    constexpr RECT Bounds{100, 100, 540, 580};
+    return CreateWindowExW(0, windowClass.lpszClassName, L"TL Host", Style, Bounds.left, Bounds.top,
+                           Bounds.right - Bounds.left, Bounds.bottom - Bounds.top, nullptr, nullptr, rb::ThisModule(),
+                           nullptr);
 }
 
 } // namespace
@@ -81,7 +85,7 @@ const THost::TSlots THost::Slots = {
 };
 
 THost::THost(std::wstring_view folder, std::int32_t version)
-    : FFolder(rb::IncludeTrailingBackslash(folder)), FFolderUtf8(rb::ToUtf8(FFolder)), FScratch(MaxFrames),
+    : FFolderUtf8(rb::ToUtf8(rb::IncludeTrailingBackslash(folder))), FScratch(MaxFrames),
       FWindow(CreateMainWindow()), FObject{.Slots = &Slots,
                                            .Version = version,
                                            .ApplicationWindow = Window(),
@@ -99,7 +103,8 @@ std::intptr_t THost::Dispatch(std::intptr_t tag, std::int32_t id, std::intptr_t 
     case GetParamMenuEntry:
         return value >= 0 && value < std::ssize(ParamMenu) ? reinterpret_cast<std::intptr_t>(&ParamMenu[value]) : 0;
     case ShowMessageBox:
-        MessageShown(TextAt(index));
+        LastMessage = TextAt(index);
+        MessageShown(LastMessage);
         return IDOK;
     case ShowText:
         HintShown(tag, TextAt(value));

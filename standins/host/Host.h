@@ -29,12 +29,12 @@ public:
     /// The recursive lock that is held while a plugin renders.
     rb::TCriticalSection ProcessingLock;
     std::vector<TMenuEntry> ParamMenu;
+    /// The text of the last message box that a plugin has asked for.
+    std::wstring LastMessage;
 
     /// Create it on the window thread. `folder` is the root of the installation.
     explicit THost(std::wstring_view folder, std::int32_t version = CurrentVersion);
 
-    /// Ends in a backslash.
-    const std::wstring& Folder() const { return FFolder; }
     /// A top-level window, hidden at first, that serves as main and application window.
     HWND Window() const { return FWindow.get(); }
     /// What a plugin is handed as its host.
@@ -68,7 +68,7 @@ private:
 
     static const TSlots Slots;
 
-    std::wstring FFolder;
+    /// Ends in a backslash.
     std::string FFolderUtf8;
     std::vector<float> FScratch;
     rb::TWindowHandle FWindow;

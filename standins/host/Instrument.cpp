@@ -76,9 +76,10 @@ Result TInstrument::Call(int slot, Args... args) {
 }
 
 TInstrument::TInstrument(const TPluginLibrary& library, THost& host, std::intptr_t tag)
-    : FHost(host), FObject(library.CreateInstance(host, tag)) {
+    : FHost(host), FObject((host.LastMessage.clear(), library.CreateInstance(host, tag))) {
     if (!FObject)
-        throw rb::Exception(L"The plugin refused to start");
+        throw rb::Exception(L"The plugin refused to start" +
+                            (host.LastMessage.empty() ? std::wstring() : L": " + host.LastMessage));
 }
 
 TInstrument::~TInstrument() {
@@ -108,7 +109,8 @@ void TInstrument::Activate(int sampleRate, int blockSize) {
 }
 
 TPicture TInstrument::EditorPicture(int width, int height) {
-    const auto sizeOf = [](int columns, int rows) { return std::size_t{3} * std::max(columns, 0) * std::max(rows, 0); };
+    constexpr std::size_t BytesPerPixel = 3;
+    const auto sizeOf = [](int columns, int rows) { return BytesPerPixel * std::max(columns, 0) * std::max(rows, 0); };
     rb::TBytes pixels(sizeOf(width, height));
     TBitmapRequest request{pixels.data(), width, height};
     Dispatch(RenderEditor, 0, reinterpret_cast<std::intptr_t>(&request));
@@ -135,7 +137,8 @@ void TInstrument::RestoreState(rb::TByteSpan state) {
 }
 
 std::wstring TInstrument::Name(TNameSection section, int index, std::string_view before) {
-    char name[4096]{};
+    constexpr std::size_t NameCapacity = 4096;
+    char name[NameCapacity]{};
     before.copy(name, sizeof name - 1);
     Call(NameSlot, section, index, std::intptr_t{0}, name);
     return rb::FromUtf8(rb::BoundedText(name));
@@ -164,7 +167,8 @@ void TInstrument::KillVoice(TVoice voice) {
 
 void TInstrument::Render(std::span<float> stereo) {
     const rb::TLock lock(FHost.ProcessingLock);
-    auto frames = static_cast<std::int32_t>(std::min<std::size_t>(stereo.size() / 2, THost::MaxFrames));
+    constexpr std::size_t Channels = 2;
+    auto frames = static_cast<std::int32_t>(std::min<std::size_t>(stereo.size() / Channels, THost::MaxFrames));
     Call(RenderSlot, stereo.data(), &frames);
 }
 

@@ -51,6 +51,8 @@ public:
     enum TParamFlag : std::int32_t { Set = 0x01, Get = 0x02, UpdateControl = 0x10, Scaled = 0x20 };
     enum TNameSection : std::int32_t { ParamNames = 0, ProgramNames = 6 };
     using TVoice = std::intptr_t;
+    /// More than the side of any editor.
+    static constexpr int AmpleRoom = 2048;
 
     /// Raises rb::Exception when the plugin refuses.
     TInstrument(const TPluginLibrary& library, THost& host, std::intptr_t tag = 1);
@@ -70,7 +72,7 @@ public:
     /// No parent hides the editor.
     void ShowEditorIn(HWND parent) { Dispatch(ShowEditor, 0, reinterpret_cast<std::intptr_t>(parent)); }
     /// The editor as the plugin paints it into that much room; empty unless it has been shown.
-    TPicture EditorPicture(int width = 2048, int height = 2048);
+    TPicture EditorPicture(int width = AmpleRoom, int height = AmpleRoom);
 
     rb::TBytes SaveState();
     void RestoreState(rb::TByteSpan state);

@@ -26,6 +26,17 @@ protected:
 
     void RunBlock(int frames = 16) { Plugin->Process({}, TTestBuffers({frames, frames}), frames); }
 
+    /// Once the bridge program has failed, a block with a note plays nothing and sends nothing back.
+    void ExpectSilentBlocks(TBridgedPlugin& plugin) {
+        constexpr int Blocks = 3, Frames = 8;
+        for (int block = 0; block < Blocks; ++block) {
+            const TTestBuffers outputs({Frames, Frames});
+            plugin.SendMidiMessage(0, PackMidiMessage(MidiNoteOn, 60, 100), 0);
+            plugin.Process(TTestBuffers({Frames, Frames}), outputs, Frames);
+            EXPECT_TRUE(outputs.IsSilent() && Host.Midi.empty());
+        }
+    }
+
     static void PlanMishap(const char* place) { SetEnvironmentVariableA(echo::MishapVariable, place); }
     void TearDown() override { PlanMishap(nullptr); }
 };
@@ -192,12 +203,7 @@ TEST_P(KilledProgram, LetsEveryCallReturn) {
     plugin.SetActive(true);
     plugin.SetParamValue(echo::FirstPlain, 0.5f, false, false);
     if (place == "request" || place == "block") {
-        for (int block = 0; block < 3; ++block) {
-            const TTestBuffers outputs({8, 8});
-            plugin.SendMidiMessage(0, PackMidiMessage(MidiNoteOn, 60, 100), 0);
-            plugin.Process(TTestBuffers({8, 8}), outputs, 8);
-            EXPECT_TRUE(outputs.IsSilent() && Host.Midi.empty());
-        }
+        ExpectSilentBlocks(plugin);
         TMemoryStream state;
         plugin.SaveRestoreState(state, true);
         EXPECT_EQ(state.Size(), 0);
@@ -213,12 +219,7 @@ TEST_P(KilledProgram, LetsEveryCallReturn) {
 TEST_F(BridgeProgram, AFaultInABlockIsReportedOnceAndLeavesSilence) {
     PlanMishap("fault");
     TBridgedPlugin& plugin = Start();
-    for (int block = 0; block < 3; ++block) {
-        const TTestBuffers outputs({8, 8});
-        plugin.SendMidiMessage(0, PackMidiMessage(MidiNoteOn, 60, 100), 0);
-        plugin.Process(TTestBuffers({8, 8}), outputs, 8);
-        EXPECT_TRUE(outputs.IsSilent() && Host.Midi.empty());
-    }
+    ExpectSilentBlocks(plugin);
     EXPECT_EQ(Host.Await(1), TLines{L"op29 0"});
 }
 

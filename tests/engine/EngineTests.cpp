@@ -85,6 +85,16 @@ TEST(Engine, NotesStartAtTheirOffsetAndEndInSilence) {
     }
 }
 
+TEST(Engine, RingsSeveralNotesAtOnce) {
+    TEngine engine;
+    engine.Midi(0x90, 45, 100);
+    engine.Midi(0x90, 57, 100);
+    engine.Play(0.1);
+    engine.Midi(0x80, 57, 0);
+    engine.Play(1);
+    EXPECT_NEAR(engine.SettledNote(), 45, ThreeCents) << "the second note took the first one's string";
+}
+
 TEST(Engine, FollowsVelocityAndNeverClipsAtTheDefaults) {
     TEngine soft, hard;
     soft.Midi(0x90, 45, 20);
@@ -98,6 +108,7 @@ TEST(Engine, FollowsVelocityAndNeverClipsAtTheDefaults) {
 }
 
 TEST(Engine, StringPickupAndAmplifierParametersAreAudible) {
+    ASSERT_EQ(TEngine().Effect->numParams, 28) << "the instrument sends its first 28 parameters to the engine";
     const auto playWith = [](int param, float value) {
         TEngine engine;
         engine.Effect->setParameter(engine.Effect, param, value);

@@ -46,6 +46,10 @@ private:
     TPoint FNext;
 };
 
+/// The accents that the pages share.
+constexpr TColor Orange = 0x2080F0;
+constexpr TColor Teal = 0xA09020;
+
 struct TPageEntry {
     std::wstring_view Name;
     void (*Build)(TGalleryPage& page);

@@ -103,11 +103,16 @@ TEST(Image, EveryCompositionMatchesItsFormula) {
         TBytes result = second;
         Ipp.ippiAlphaCompC_8u_C3R(first.data(), 0, 51, result.data(), 0, 153, result.data(), 0, {Width, 1},
                                   IppiAlphaType(type));
+        // With premultiplied sources the weights are whole 255ths, so every byte, in vectors or not, is exact.
         const bool premultiplied = type >= ippAlphaOverPremul;
         for (int i = 0; i < Width * 3; ++i) {
-            const double exact = weights[type % 6].first * first[i] * (premultiplied ? 1 : A) +
-                                 weights[type % 6].second * second[i] * (premultiplied ? 1 : B);
-            ASSERT_NEAR(result[i], std::min(exact, 255.0), 1.5) << "type " << type << ", byte " << i;
+            const double exact = std::min(weights[type % 6].first * first[i] * (premultiplied ? 1 : A) +
+                                              weights[type % 6].second * second[i] * (premultiplied ? 1 : B),
+                                          255.0);
+            if (premultiplied)
+                ASSERT_EQ(result[i], std::lround(exact)) << "type " << type << ", byte " << i;
+            else
+                ASSERT_NEAR(result[i], exact, 1.5) << "type " << type << ", byte " << i;
         }
     }
 }

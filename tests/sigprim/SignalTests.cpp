@@ -63,6 +63,13 @@ TEST(Signal, ElementwiseFunctionsWriteExactlyTheirCount) {
     }
 }
 
+TEST(Signal, ASlopeTakesDoublesAndRoundsOnlyTheResult) {
+    // In single precision the slope would become 2^24, and each sum would lose its half.
+    std::array<float, 3> values{};
+    EXPECT_EQ(Ipp.ippsVectorSlope_32f(values.data(), 3, 0.5, 16777217), ippStsNoErr);
+    EXPECT_EQ(values, (std::array<float, 3>{0.5F, 16777218, 33554436}));
+}
+
 TEST(Signal, IntegerFillsAndAnOverlappingMove) {
     std::array<std::uint32_t, 6> words{};
     Ipp.ippsSet_64s(0x0000'0002'0000'0001, reinterpret_cast<std::int64_t*>(words.data()), 2);

@@ -19,6 +19,14 @@ void PumpMessages() {
     }
 }
 
+bool PumpRunsEmpty(int mostMessages) {
+    for (int handled = 0; handled < mostMessages; ++handled) {
+        if (!PumpOne())
+            return true;
+    }
+    return false;
+}
+
 bool PumpUntil(const std::function<bool()>& condition, TMilliseconds timeout) {
     constexpr TMilliseconds Slice = 5; // Another thread may meet the condition without posting anything.
     const ULONGLONG deadline = GetTickCount64() + timeout;

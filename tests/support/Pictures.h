@@ -61,6 +61,12 @@ inline TRect DifferenceOf(const TDIB& a, const TDIB& b) {
     return box.value_or(TRect{});
 }
 
+/// Where the window, having been repainted only in part, differs from a full repaint. Expect `TRect{}`.
+inline TRect StaleArea(TWinControl& control) {
+    const TPicturePtr shown = Screenshot(control);
+    return DifferenceOf(*shown, *Render(control));
+}
+
 /// The rectangle round what waits to be repainted in the window of the control's root; all zeros when nothing does.
 inline TRect InvalidArea(TControl& control) {
     const TRegionHandle region = UpdateRegionOf(FindPaintRoot(control).AsWinControl()->Handle());

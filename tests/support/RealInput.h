@@ -43,6 +43,9 @@ void TypeText(std::wstring_view text);
 inline TPoint CenterOf(const TControl& control) {
     return control.ClientToScreen({control.Width() / 2, control.Height() / 2});
 }
+inline TPoint CenterOf(const TRect& rect) {
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+}
 
 /// Lets go of the keys and buttons that a failed test has left down, and moves the mouse into a corner.
 void ResetInput();

@@ -31,11 +31,8 @@ protected:
         return control;
     }
 
-    /// Where the screen, having been repainted only in part, differs from a full repaint. Expect `TRect{}`.
-    TRect StaleArea() {
-        const TPicturePtr shown = Screenshot(*Panel);
-        return DifferenceOf(*shown, *Render(*Panel));
-    }
+    /// Where the panel, having been repainted only in part, differs from a full repaint. Expect `TRect{}`.
+    TRect StaleArea() { return rb::StaleArea(*Panel); }
 
     TFailOnUiException NoExceptions;
     TManualAnimTimer Frames;

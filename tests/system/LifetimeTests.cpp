@@ -1,8 +1,8 @@
 #include "instrument/support/Product.h"
-#include "instrument/support/Resources.h"
 #include "support/ForeignWindow.h"
-#include "support/GdiObjects.h"
 #include "support/MessagePump.h"
+#include "support/Programs.h"
+#include "support/Resources.h"
 #include "support/Sound.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@ struct TUsage {
     int Threads = ThreadCount();
     int Windows = WindowCount();
     int GdiObjects = GdiObjectCount();
+    int FreeTlsSlots = rb::FreeTlsSlots();
     std::int64_t Heap = HeapBytes();
     std::int64_t Committed = CommittedBytes();
 };
@@ -34,6 +35,7 @@ void ExpectFlat(int rounds, const std::function<void()>& round) {
     EXPECT_LE(after.Threads, before.Threads + 1);
     EXPECT_EQ(after.Windows, before.Windows);
     EXPECT_EQ(after.GdiObjects, before.GdiObjects);
+    EXPECT_EQ(after.FreeTlsSlots, before.FreeTlsSlots);
     EXPECT_LE(after.Heap, before.Heap + FewBytes);
     EXPECT_LE(after.Committed, before.Committed + FewPages);
     EXPECT_TRUE(BridgeProcesses().empty());
@@ -78,15 +80,10 @@ TEST(Lifetime, EachUnloadOfTheLibrariesGivesTheirMemoryBack) {
 }
 
 TEST(Lifetime, NoBridgeOutlivesAKilledHost) {
-    std::wstring command = L'"' + StagePath(L"TLHost.exe") + L"\" --editor";
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(
-        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
-    const TKernelHandle host(started.hProcess), thread(started.hThread);
+    const TKernelHandle host = StartProgram(L'"' + StagePath(L"TLHost.exe") + L"\" --editor");
 
     EXPECT_TRUE(PumpUntil([] { return IsWindowVisible(FindWindowW(nullptr, L"TL Riffblade")); }));
-    const auto bridges = BridgeProcesses(started.dwProcessId);
+    const auto bridges = BridgeProcesses(GetProcessId(host.get()));
     Kill(host);
     ASSERT_EQ(bridges.size(), 1u);
     EXPECT_EQ(WaitForSingleObject(bridges[0].get(), 2000), WAIT_OBJECT_0);

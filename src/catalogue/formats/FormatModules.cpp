@@ -7,11 +7,15 @@
 #include "foundation/TextFile.h"
 #include "plugin/modules/ModuleCall.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rb {
 
 namespace {
+
+/// Far beyond any real module. It only keeps a wild count from loading the module for ever.
+constexpr int MaxFormatsOfModule = 1024;
 
 bool ModulesLoaded = false;
 
@@ -22,7 +26,7 @@ struct TListedModule {
 
 int CountFormats(const std::wstring& moduleFile) {
     const TOpenFormatModule module = OpenFormatModule(moduleFile);
-    return CallSlot(module.List.get(), &IFormatModuleList::Count);
+    return std::clamp(CallSlot(module.List.get(), &IFormatModuleList::Count), 0, MaxFormatsOfModule);
 }
 
 void RegisterFormat(const std::wstring& moduleFile, int index, const std::wstring& hostFolder) {

@@ -6,9 +6,14 @@
 #include "plugin/modules/ModuleCall.h"
 #include "runtime/System.h"
 
+#include <algorithm>
+
 namespace rb {
 
 namespace {
+
+/// Far beyond any real module. It only keeps a wild count from costing all the time there is.
+constexpr int MaxPluginsOfFormat = 1 << 20;
 
 TPluginFileInfo FileOf(const TModulePluginEntry& entry) {
     TPluginFileInfo file;
@@ -68,7 +73,7 @@ bool TPluginFormatGeneric::AcceptsPlugClass(TPlugClass plugClass) const {
 
 void TPluginFormatGeneric::FindPlugins(std::wstring_view, TPlugClass, std::vector<TPluginFileInfo>& list) {
     CallSlot(FPluginList.get(), &IFormatModulePluginList::Refresh);
-    const int count = CallSlot(FPluginList.get(), &IFormatModulePluginList::Count);
+    const int count = std::clamp(CallSlot(FPluginList.get(), &IFormatModulePluginList::Count), 0, MaxPluginsOfFormat);
     for (int index = 0; index < count; ++index) {
         TModulePluginEntry entry;
         if (CallSlot(FPluginList.get(), &IFormatModulePluginList::GetEntry, index, &entry))

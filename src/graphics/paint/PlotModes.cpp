@@ -1,38 +1,23 @@
 #include "graphics/paint/PlotModes.h"
 
+#include "foundation/PixelLanes.h"
+
 #include <algorithm>
 #include <cstring>
-#include <emmintrin.h>
 
 namespace rb {
 namespace {
 
-/// A pixel's four bytes as 16-bit lanes.
-using TLanes = __m128i;
-
-TLanes ToLanes(uint32_t color) {
-    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), _mm_setzero_si128());
-}
-
-/// Limits each lane to 0..255.
-uint32_t FromLanes(TLanes lanes) {
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
-}
-
-TLanes Broadcast(int value) {
-    return _mm_set1_epi16(static_cast<short>(value));
-}
-
 /// color * coverage >> 8, also for a coverage above 256.
 TLanes Weighted(uint32_t color, int coverage) {
     constexpr int LargestCoverage = 0x7F00;
-    return _mm_mulhi_epu16(_mm_slli_epi16(ToLanes(color), 8), Broadcast(std::clamp(coverage, 0, LargestCoverage)));
+    return ScaledLanes(color, std::clamp(coverage, 0, LargestCoverage));
 }
 
 uint32_t Mixed(uint32_t pixel, uint32_t color, int coverage) {
     const int weight = std::clamp(coverage, 0, FullAlpha);
-    const TLanes sum = _mm_add_epi16(_mm_mullo_epi16(ToLanes(pixel), Broadcast(FullAlpha - weight)),
-                                     _mm_mullo_epi16(ToLanes(color), Broadcast(weight)));
+    const TLanes sum = _mm_add_epi16(_mm_mullo_epi16(ToLanes(pixel), InEveryLane(FullAlpha - weight)),
+                                     _mm_mullo_epi16(ToLanes(color), InEveryLane(weight)));
     return FromLanes(_mm_srli_epi16(sum, 8));
 }
 

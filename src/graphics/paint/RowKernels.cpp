@@ -1,5 +1,6 @@
 #include "graphics/paint/RowKernels.h"
 
+#include "foundation/PixelLanes.h"
 #include "foundation/Primitives.h"
 #include "foundation/Processor.h"
 
@@ -28,10 +29,6 @@ TVector LowLanes(TVector bytes) {
 
 TVector HighLanes(TVector bytes) {
     return _mm_unpackhi_epi8(bytes, _mm_setzero_si128());
-}
-
-TVector Broadcast(int value) {
-    return _mm_set1_epi16(static_cast<short>(value));
 }
 
 TVector MultiplyShift8(TVector lanes, TVector factor) {
@@ -89,9 +86,9 @@ void BlendBlock(const uint8_t* src, uint8_t* dst, int width, int rows, ptrdiff_t
 TVector SourceOver(TVector source, TVector under) {
     constexpr int AlphaLane = _MM_SHUFFLE(3, 3, 3, 3);
     const TVector alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, AlphaLane), AlphaLane);
-    const TVector transparency = _mm_xor_si128(alpha, Broadcast(255));
+    const TVector transparency = _mm_xor_si128(alpha, InEveryLane(255));
     // Without the added one, a fully transparent source would still darken what lies under it.
-    return _mm_add_epi16(source, MultiplyShift8(_mm_add_epi16(under, Broadcast(1)), transparency));
+    return _mm_add_epi16(source, MultiplyShift8(_mm_add_epi16(under, InEveryLane(1)), transparency));
 }
 
 /// Three words repeated over 24 lanes: the period of 24-bit pixels in vectors of eight lanes.
@@ -132,15 +129,15 @@ void BlendRowsPremul(const uint8_t* src, uint8_t* dst, int width, int rows, ptrd
 
 void BlendRowsPremulScaled(const uint8_t* src, uint8_t* dst, int width, int rows, ptrdiff_t srcStride,
                            ptrdiff_t dstStride, int scale) {
-    const TVector factor = Broadcast(scale);
+    const TVector factor = InEveryLane(scale);
     BlendBlock(src, dst, width, rows, srcStride, dstStride,
                [=](TVector source, TVector under) { return SourceOver(MultiplyShift8(source, factor), under); });
 }
 
 void BlendRowsLerp(const uint8_t* src, uint8_t* dst, int width, int rows, ptrdiff_t srcStride, ptrdiff_t dstStride,
                    int weight) {
-    const TVector sourceShare = Broadcast(weight);
-    const TVector underShare = Broadcast(256 - weight);
+    const TVector sourceShare = InEveryLane(weight);
+    const TVector underShare = InEveryLane(256 - weight);
     BlendBlock(src, dst, width, rows, srcStride, dstStride, [=](TVector source, TVector under) {
         const TVector sum = _mm_add_epi16(_mm_mullo_epi16(source, sourceShare), _mm_mullo_epi16(under, underShare));
         return _mm_srli_epi16(sum, 8);
@@ -148,7 +145,7 @@ void BlendRowsLerp(const uint8_t* src, uint8_t* dst, int width, int rows, ptrdif
 }
 
 void ScaleRow32(const uint8_t* src, uint8_t* dst, int count, uint16_t factor) {
-    const TVector factors = Broadcast(factor);
+    const TVector factors = InEveryLane(factor);
     MapLanes(src, dst, count * PixelBytes,
              [=](TVector lanes) { return _mm_mulhi_epu16(_mm_slli_epi16(lanes, 8), factors); });
 }

@@ -40,6 +40,8 @@ struct TQFFontParams {
     TQFFilter Filter = QFF_Default;
     TQFHinting Hinting = QFH_Default;
     std::uint32_t Options = 0;
+
+    friend bool operator==(const TQFFontParams&, const TQFFontParams&) = default;
 };
 static_assert(sizeof(TQFFontParams) == 36 && offsetof(TQFFontParams, Height) == 4 &&
               offsetof(TQFFontParams, Filter) == 28 && offsetof(TQFFontParams, Options) == 32);

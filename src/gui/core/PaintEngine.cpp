@@ -6,6 +6,8 @@
 #include "runtime/WinGeometry.h"
 #include "windowing/WinControl.h"
 
+#include <optional>
+
 namespace rb {
 namespace {
 

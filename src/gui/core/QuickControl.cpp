@@ -63,6 +63,13 @@ void TQuickControl<Base>::SetQuickFont(const TQuickFont& font) {
 }
 
 template <typename Base>
+void TQuickControl<Base>::UseFontPreset(std::wstring_view preset, TColor color) {
+    this->SetParentFont(false);
+    QuickFont().SetName(preset);
+    QuickFont().SetColor(color);
+}
+
+template <typename Base>
 bool TQuickControl<Base>::IsQuickFontStored() const {
     return FollowedQuickFont() == nullptr;
 }

@@ -34,6 +34,8 @@ public:
     TQuickFont& QuickFont();
     TQuickFont* ExistingQuickFont() const { return FQuickFont.get(); }
     virtual void SetQuickFont(const TQuickFont& font);
+    /// Gives the control a font of its own: the named preset, in one colour.
+    void UseFontPreset(std::wstring_view preset, TColor color);
     /// False while the font is only a copy of the parent's.
     bool IsQuickFontStored() const;
 

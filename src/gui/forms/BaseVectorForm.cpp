@@ -20,13 +20,6 @@ constexpr TColor ActionButtonColor = 0x3796FF;
 constexpr int LeftRowTag = 100;
 constexpr int LastRowTag = 130;
 
-template <typename Control>
-void UseFontPreset(Control& control, std::wstring_view preset) {
-    control.SetParentFont(false);
-    control.QuickFont().SetName(preset);
-    control.QuickFont().SetColor(TextColor);
-}
-
 } // namespace
 
 void TTLBaseVectorForm::Build() {
@@ -60,7 +53,7 @@ void TTLBaseVectorForm::BuildCaptionBar() {
     bar.TextRightGap = 18;
     bar.Font().SetName(L"Arial");
     bar.Font().SetStyle({fsBold});
-    UseFontPreset(bar, L"P_LargeTitleBar");
+    bar.UseFontPreset(L"P_LargeTitleBar", TextColor);
     bar.SetParent(this);
 }
 
@@ -79,7 +72,7 @@ TSysBtn* TTLBaseVectorForm::AddCaptionButton(TSysCommand command, std::wstring_v
     button.SetFXType(FX_Blend);
     button.FXWhen = FX_OnOver;
     button.SetQuickFlag(TQuickFlag::HotMargins, true);
-    UseFontPreset(button, L"P_KVGlyphs");
+    button.UseFontPreset(L"P_KVGlyphs", TextColor);
     // Alignment keeps the order of the places, and this one is left of the bar whatever width that gets.
     button.SetBounds(-ButtonSide * (NewCaption->ControlCount() + 1), 0, ButtonSide, ButtonSide);
     button.SetMargins({0, 1, 0, 1});
@@ -102,7 +95,7 @@ void TTLBaseVectorForm::BuildButtons() {
     MenuBtn->SetSpacing(5);
     MenuBtn->PopupAlign = Popup_Bottom;
     MenuBtn->PopupButton = mbLeft;
-    UseFontPreset(*MenuBtn, L"P_LargeTitleBar");
+    MenuBtn->UseFontPreset(L"P_LargeTitleBar", TextColor);
 
     for (TSysBtn* button : {MaxBtn, MinBtn, CaptionizeBtn, MenuBtn})
         button->Hide();

@@ -54,13 +54,6 @@ int RandomBelow(int count) {
     return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(Random());
 }
 
-template <typename Control>
-void UseFontPreset(Control& control, std::wstring_view preset, TColor color) {
-    control.SetParentFont(false);
-    control.QuickFont().SetName(preset);
-    control.QuickFont().SetColor(color);
-}
-
 TQuickPopupMenu* NewMenu(TComponent* owner, bool pickerLook) {
     auto* menu = CreateComponent<TQuickPopupMenu>(owner);
     menu->AutoPopup = false;
@@ -124,7 +117,7 @@ void TNameEditForm::BuildColorButtons() {
         button.SetStyle(FS_ColorBtn);
         (which == 1 ? button.TopLeftCorner : button.TopRightCorner) = BC_Arrow_Out_H;
         (which == 1 ? button.BottomLeftCorner : button.BottomRightCorner) = BC_Arrow_Out_H;
-        UseFontPreset(button, L"Tessa fonts", ColorButtonTextColor);
+        button.UseFontPreset(L"Tessa fonts", ColorButtonTextColor);
         button.PopupButton = mbLeft;
         button.BeforePopup = Bind<&TNameEditForm::ColorBtnBeforePopup>(this);
         button.OnMouseDown = Bind<&TNameEditForm::ColorBtnMouseDown>(this);
@@ -139,7 +132,7 @@ void TNameEditForm::BuildSearchLabel() {
     label.Tag = -1;
     label.SetMargins({2, 2, 0, BarRoom});
     label.SetCaption(std::wstring(1, Glyph::Search));
-    UseFontPreset(label, L"P_KVGlyphs", NameColor);
+    label.UseFontPreset(L"P_KVGlyphs", NameColor);
     label.SetOptions({loAutoWidth, loVCenterUpper, loTransparent, loNoClicks});
     label.SetVisible(false);
     label.SetAlign(alLeft);
@@ -158,7 +151,7 @@ void TNameEditForm::BuildIconButton() {
     button.SetOptions(button.Options() + TTransBtnOptions{tbDirectClick, tbTransparent});
     button.SetStyle(FS_SoberOutlineTransparent);
     button.SetAllCorners(BC_Bean);
-    UseFontPreset(button, L"P_KVGlyphs", IconButtonGlyphColor);
+    button.UseFontPreset(L"P_KVGlyphs", IconButtonGlyphColor);
     button.SetColor(IconButtonColor);
     button.PopupAlign = Popup_Bottom;
     button.PopupButton = mbLeft;
@@ -201,7 +194,7 @@ void TNameEditForm::BuildNameEdit() {
     edit.SetHMax(43);
     edit.SetBorderStyle(bsNone);
     edit.SetAlpha(0);
-    UseFontPreset(edit, L"P_Large", NameColor);
+    edit.UseFontPreset(L"P_Large", NameColor);
     edit.SetOptions({qmSingleLine, qmNoUnfocus});
     edit.SetTransparent(true);
     edit.SetText(L"Name");

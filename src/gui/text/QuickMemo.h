@@ -271,8 +271,6 @@ private:
     void FinishCaretMove(const TQuickMemoStrings& before, TShiftState shift, bool vertical);
     void TypeCharacter(wchar_t character);
     void SelectByMouse(TShiftState shift, int index, bool doubleClick);
-    void ExtendMouseSelection(int x, int y);
-    void ExpandToUnits(int& start, int& end) const;
     bool DialogKey(const TMessage& message);
     void FocusGained();
     void FocusLost();

@@ -5,7 +5,9 @@
 #include "windowing/MenuItem.h"
 #include "windowing/drawing/Clipboard.h"
 
+#include <algorithm>
 #include <shellapi.h>
+#include <span>
 
 namespace rb {
 namespace {
@@ -32,6 +34,26 @@ struct TMemoMenuRow {
     const wchar_t* ShortCut;
     void (TQuickCustomMemo::*Action)();
     int Tag = 0;
+};
+
+/// A message, or an application command, and what the editor does for it.
+struct TMemoCommand {
+    int Code;
+    void (TQuickCustomMemo::*Action)();
+};
+
+constexpr TMemoCommand MessageCommands[] = {
+    {WM_UNDO, &TQuickCustomMemo::Undo},
+    {WM_CUT, &TQuickCustomMemo::Cut},
+    {WM_COPY, &TQuickCustomMemo::CopySelection},
+    {WM_PASTE, &TQuickCustomMemo::Paste},
+    {WM_CLEAR, &TQuickCustomMemo::ClearSelection},
+};
+
+constexpr TMemoCommand AppCommands[] = {
+    {AppCommandUndo, &TQuickCustomMemo::Undo},          {AppCommandRedo, &TQuickCustomMemo::Undo},
+    {AppCommandCopy, &TQuickCustomMemo::CopySelection}, {AppCommandCut, &TQuickCustomMemo::Cut},
+    {AppCommandPaste, &TQuickCustomMemo::Paste},
 };
 
 } // namespace
@@ -211,46 +233,14 @@ void TQuickCustomMemo::RemoveSelection() {
 // Messages
 
 bool TQuickCustomMemo::HandleCommandMessage(TMessage& message) {
-    void (TQuickCustomMemo::*command)() = nullptr;
-    switch (message.Msg) {
-    case WM_UNDO:
-        command = &TQuickCustomMemo::Undo;
-        break;
-    case WM_CUT:
-        command = &TQuickCustomMemo::Cut;
-        break;
-    case WM_COPY:
-        command = &TQuickCustomMemo::CopySelection;
-        break;
-    case WM_PASTE:
-        command = &TQuickCustomMemo::Paste;
-        break;
-    case WM_CLEAR:
-        command = &TQuickCustomMemo::ClearSelection;
-        break;
-    case WM_APPCOMMAND:
-        switch (GET_APPCOMMAND_LPARAM(message.LParam)) {
-        case AppCommandUndo:
-        case AppCommandRedo:
-            command = &TQuickCustomMemo::Undo;
-            break;
-        case AppCommandCopy:
-            command = &TQuickCustomMemo::CopySelection;
-            break;
-        case AppCommandCut:
-            command = &TQuickCustomMemo::Cut;
-            break;
-        case AppCommandPaste:
-            command = &TQuickCustomMemo::Paste;
-            break;
-        default:
-            return false;
-        }
-        break;
-    default:
+    const bool isAppCommand = message.Msg == WM_APPCOMMAND;
+    const int code = isAppCommand ? GET_APPCOMMAND_LPARAM(message.LParam) : static_cast<int>(message.Msg);
+    using TCommands = std::span<const TMemoCommand>;
+    const TCommands commands = isAppCommand ? TCommands(AppCommands) : TCommands(MessageCommands);
+    const auto command = std::ranges::find(commands, code, &TMemoCommand::Code);
+    if (command == commands.end())
         return false;
-    }
-    (this->*command)();
+    (this->*command->Action)();
     message.Result = 1;
     return true;
 }

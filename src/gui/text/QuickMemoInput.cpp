@@ -226,7 +226,8 @@ int TQuickCustomMemo::VerticalMove(WORD key) const {
     const int lines = page ? std::max(1, GetViewRect().Height() / FLineHeight) : 1;
     const int direction = key == VK_PRIOR || key == VK_UP ? -1 : 1;
     const TPointF caret = CharPos(FCurrent.Caret);
-    const float y = caret.Y - VPos() + FLineHeight / 2 + direction * lines * FLineHeight;
+    const int halfLine = FLineHeight / 2;
+    const float y = caret.Y - VPos() + static_cast<float>(halfLine + direction * lines * FLineHeight);
     return CharIndexAt(Round(FDesiredX - HPos()), Round(y));
 }
 

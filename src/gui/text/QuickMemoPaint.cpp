@@ -6,10 +6,8 @@
 #include "graphics/paint/Fills.h"
 #include "graphics/paint/OpaquePixel.h"
 #include "graphics/text/QuickText.h"
-#include "gui/core/AnimTimer.h"
 #include "gui/text/QuickMemo.h"
 #include "runtime/Numbers.h"
-#include "windowing/drawing/Colors.h"
 
 #include <cmath>
 

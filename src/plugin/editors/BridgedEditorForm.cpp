@@ -49,6 +49,7 @@ void TBridgedEditorForm::Build() {
     ShowEditorBtn = CreateComponent<TSysBtn>(this);
     ShowEditorBtn->SetSysCommand(scNone);
     ShowEditorBtn->SetBoundsRect(ButtonBounds);
+    ShowEditorBtn->SetStyle(FS_Sober);
     ShowEditorBtn->SetOptions({tbBorder, tbShowPressed});
     ShowEditorBtn->SetAllCorners(BC_Rounded_Light);
     ShowEditorBtn->SetColor(ButtonColor);

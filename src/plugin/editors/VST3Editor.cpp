@@ -112,6 +112,7 @@ void TVST3Editor::Open(TWinControl* parentControl, HWND parentWindow, int x, int
     // The panel of an open editor holds an attached view, which must be removed before the panel goes.
     if (IsOpen)
         Close();
+    // Left and Top follow the panel, as the plugin's menus are placed from them.
     TVST3EditorBase::Open(parentControl, parentWindow, x, y, detached);
     CreateAndInitView();
     if (!FView) {
@@ -168,10 +169,9 @@ void TVST3Editor::SetBounds(int x, int y, int& width, int& height) {
         FView->OnSize(&rect);
     });
     ResetFloatingPointState();
+    // The panel is left alone: the owner sizes the window that it was given.
     Width = width = SizeOf(rect).Width;
     Height = height = SizeOf(rect).Height;
-    if (FPanel)
-        PlacePanel(x, y);
 }
 
 void TVST3Editor::UpdateSize() {

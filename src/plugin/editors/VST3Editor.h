@@ -45,7 +45,7 @@ public:
     void Close() override;
     void SetVisible(bool visible) override;
     void SetPosition(int x, int y) override;
-    /// The view may change the size to one that it accepts.
+    /// The view may change the size to one that it accepts. The panel keeps its bounds: the owner sizes its window.
     void SetBounds(int x, int y, int& width, int& height) override;
     void UpdateSize() override;
     /// The panel's, or null without one.

@@ -180,10 +180,20 @@ void TBaseAudioPlugin::SetTempo(double beatsPerMinute) {
     UpdateSamplesPerTick();
 }
 
+namespace {
+
+/// A step is a whole number of ticks.
+double WholeTicksPerStep(const TTimeSignature& signature) {
+    const int ticks = signature.TicksC / signature.TimeSigB;
+    return ticks;
+}
+
+} // namespace
+
 void TBaseAudioPlugin::SetTimeSignature(const TTimeSignature& signature) {
     TimeSignature = signature;
     if (signature.TimeSigB > 0 && signature.TicksC >= signature.TimeSigB)
-        TicksPerStep = signature.TicksC / signature.TimeSigB;
+        TicksPerStep = WholeTicksPerStep(signature);
     UpdateSamplesPerTick();
 }
 

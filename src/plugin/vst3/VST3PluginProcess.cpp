@@ -111,8 +111,8 @@ void TVST3Plugin::Process(TAudioBuffers inputs, TAudioBuffers outputs, int frame
                           TLent::Share(data.outputEvents)};
 
     const TLock lock(FProcessLock);
-    const TFinally consumed([&] {
-        inputChanges.Clear();
+    const TFinally consumed([&changes = inputChanges, this] {
+        changes.Clear();
         FInputEvents->Clear();
     });
     Guarded([&] { FProcessor->process(&data); });

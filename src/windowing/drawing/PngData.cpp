@@ -75,6 +75,35 @@ void TPngData::CheckHeader() const {
         png::RaiseInvalid(L"bad size");
 }
 
+void TPngData::CheckContents() const {
+    CheckHeader();
+    if (Samples.size() != Height * RowSize(Width))
+        png::RaiseInvalid(L"the samples do not fill the image");
+    const std::size_t paletteSize = Palette.size();
+    const bool isGray = ColorType == Gray || ColorType == GrayAlpha;
+    const bool needsPalette = ColorType == TPngColorType::Palette;
+    if (paletteSize % 3 != 0 || paletteSize > 3 * png::MaxPaletteEntries || (needsPalette && paletteSize == 0) ||
+        (isGray && paletteSize > 0))
+        png::RaiseInvalid(L"bad palette");
+    if (!TransparencyFits())
+        png::RaiseInvalid(L"bad transparency");
+}
+
+bool TPngData::TransparencyFits() const {
+    const std::size_t size = Transparency.size();
+    switch (ColorType) {
+    case TPngColorType::Palette:
+        return size <= Palette.size() / 3;
+    case Gray:
+    case Rgb:
+        return size == 0 || size == 2 * static_cast<std::size_t>(Channels());
+    case GrayAlpha:
+    case Rgba:
+        return size == 0;
+    }
+    return false;
+}
+
 void TPngData::ReadPixels(int y, std::uint32_t* pixels) const {
     const std::size_t channels = Channels();
     const std::uint8_t* const row = Row(y);

@@ -39,6 +39,11 @@ struct TPngData {
 
     /// Raises EInvalidGraphic unless the bit depth suits the colour type and the size is one that we handle.
     void CheckHeader() const;
+    /// Raises EInvalidGraphic unless the samples fill the image, and a palette image has a palette.
+    void CheckContents() const;
+    /// Whether there is none, or an alpha for at most each palette entry, or one clear colour of an image without
+    /// an alpha channel.
+    bool TransparencyFits() const;
     /// Writes Width pixels as 0xAARRGGBB, not premultiplied. An index beyond the palette is black.
     void ReadPixels(int y, std::uint32_t* pixels) const;
 

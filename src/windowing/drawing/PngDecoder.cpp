@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <new>
+#include <set>
+#include <utility>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -12,7 +14,9 @@ namespace {
 
 using namespace png;
 
-constexpr std::size_t MaxPaletteBytes = 3 * 256;
+constexpr std::size_t MaxPaletteBytes = 3 * MaxPaletteEntries;
+/// Two numbers of 32 bits and the unit.
+constexpr std::size_t DensitySize = 9;
 constexpr std::size_t InflateStep = 64 * 1024;
 
 struct TChunk {
@@ -56,30 +60,83 @@ TPngDensity ReadDensity(TByteReader chunk) {
             chunk.Read<std::uint8_t>() == 1};
 }
 
-void CheckPalette(const TPngData& png) {
-    const std::size_t size = png.Palette.size();
-    if (size % 3 != 0 || size > MaxPaletteBytes || (size == 0 && png.ColorType == TPngColorType::Palette))
-        RaiseInvalid(L"bad palette");
-}
+/// Takes the chunks between the header and the end mark. The critical ones must come in their order: at most one
+/// palette, before the image data, and the image data as one run of chunks. A description that other readers would
+/// ignore, because it comes after the image data, a second time or does not fit the colour type, is ignored here too.
+class TBodyReader {
+public:
+    explicit TBodyReader(TPngData& png) : FPng(png) {}
 
-/// Reads the chunks after the header, and answers the compressed image data.
-TBytes ReadBody(TByteReader& file, TPngData& png) {
-    TBytes compressed;
-    for (TChunk chunk = ReadChunk(file); chunk.Type != "IEND"; chunk = ReadChunk(file)) {
-        const TByteSpan contents = chunk.Contents;
+    void Take(const TChunk& chunk) {
+        FollowImageData(chunk.Type == "IDAT");
         if (chunk.Type == "IDAT")
-            compressed.insert(compressed.end(), contents.begin(), contents.end());
+            FCompressed.insert(FCompressed.end(), chunk.Contents.begin(), chunk.Contents.end());
         else if (chunk.Type == "PLTE")
-            png.Palette.assign(contents.begin(), contents.end());
-        else if (chunk.Type == "tRNS")
-            png.Transparency.assign(contents.begin(), contents.end());
-        else if (chunk.Type == "pHYs")
-            png.Density = ReadDensity(TByteReader(contents));
+            TakePalette(chunk.Contents);
+        else if (chunk.Type == "tRNS" && IsFirstDescription(chunk.Type))
+            TakeTransparency(chunk.Contents);
+        else if (chunk.Type == "pHYs" && chunk.Contents.size() == DensitySize && IsFirstDescription(chunk.Type))
+            FPng.Density = ReadDensity(TByteReader(chunk.Contents));
         else if (chunk.IsCritical())
             RaiseInvalid(L"unknown critical chunk");
     }
-    CheckPalette(png);
-    return compressed;
+
+    /// The compressed image data.
+    TBytes Finish() {
+        if (FStage == TStage::BeforeImage)
+            RaiseInvalid(L"no image data");
+        if (FPng.ColorType == TPngColorType::Palette && FPng.Palette.empty())
+            RaiseInvalid(L"no palette");
+        return std::move(FCompressed);
+    }
+
+private:
+    enum class TStage { BeforeImage, InImage, AfterImage };
+
+    void FollowImageData(bool isImageData) {
+        if (isImageData && FStage == TStage::AfterImage)
+            RaiseInvalid(L"image data split by other chunks");
+        if (isImageData)
+            FStage = TStage::InImage;
+        else if (FStage == TStage::InImage)
+            FStage = TStage::AfterImage;
+    }
+
+    bool IsFirstDescription(const std::string& type) {
+        return FStage == TStage::BeforeImage && FDescribed.insert(type).second;
+    }
+
+    /// Other colour types may suggest a palette for displays with few colours, and a bad one there is ignored.
+    /// Grey images must not have one, but other readers only ignore it too.
+    void TakePalette(TByteSpan contents) {
+        if (!IsFirstDescription("PLTE"))
+            RaiseInvalid(L"palette out of place");
+        const bool fits = !contents.empty() && contents.size() % 3 == 0 && contents.size() <= MaxPaletteBytes;
+        if (FPng.ColorType == TPngColorType::Palette && !fits)
+            RaiseInvalid(L"bad palette");
+        if (fits && FPng.ColorType != TPngColorType::Gray && FPng.ColorType != TPngColorType::GrayAlpha)
+            FPng.Palette.assign(contents.begin(), contents.end());
+    }
+
+    /// Of a palette image, it must follow the palette.
+    void TakeTransparency(TByteSpan contents) {
+        TBytes previous = std::exchange(FPng.Transparency, TBytes(contents.begin(), contents.end()));
+        if (!FPng.TransparencyFits())
+            FPng.Transparency = std::move(previous);
+    }
+
+    TPngData& FPng;
+    TBytes FCompressed;
+    TStage FStage = TStage::BeforeImage;
+    std::set<std::string> FDescribed;
+};
+
+/// Reads the chunks after the header, and answers the compressed image data.
+TBytes ReadBody(TByteReader& file, TPngData& png) {
+    TBodyReader body(png);
+    for (TChunk chunk = ReadChunk(file); chunk.Type != "IEND"; chunk = ReadChunk(file))
+        body.Take(chunk);
+    return body.Finish();
 }
 
 /// The result grows as data arrives, so a header cannot make us allocate what the file does not hold.

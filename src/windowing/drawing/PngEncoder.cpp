@@ -72,7 +72,7 @@ TBytes ImageChunk(const TPngData& png, int compressionLevel) {
 } // namespace
 
 TBytes EncodePng(const TPngData& png, int compressionLevel) {
-    png.CheckHeader();
+    png.CheckContents();
     TByteWriter file;
     file.WriteBytes(Signature);
     WriteChunk(file, "IHDR", HeaderChunk(png));

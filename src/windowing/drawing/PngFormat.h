@@ -10,6 +10,8 @@
 namespace rb::png {
 
 constexpr std::array<std::uint8_t, 8> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+/// Each of red, green and blue.
+constexpr std::size_t MaxPaletteEntries = 256;
 
 [[noreturn]] void RaiseInvalid(std::wstring_view reason);
 

@@ -40,8 +40,8 @@ void PlayStroke(TInstrument& instrument, const TStroke& stroke, std::vector<floa
     for (int block = 0; block < stroke.Sixteenths * BlocksInSixteenth; ++block) {
         const int bend = stroke.BendCents * std::min(block, BlocksInSixteenth) / BlocksInSixteenth;
         instrument.ProcessEvent(TInstrument::Pitch, bend);
-        sound.resize(sound.size() + 2 * BlockFrames);
-        instrument.Render(std::span(sound).last(2 * BlockFrames));
+        sound.resize(sound.size() + BlockSamples);
+        instrument.Render(std::span(sound).last(BlockSamples));
     }
 
     for (const TInstrument::TVoice voice : voices) {

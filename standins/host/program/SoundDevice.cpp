@@ -47,7 +47,7 @@ void TSoundDevice::Run() {
 }
 
 void TSoundDevice::Fill(TBuffer& buffer) {
-    std::array<float, 2 * BlockFrames> block{};
+    std::array<float, BlockSamples> block{};
     FInstrument.Render(block);
     std::ranges::transform(block, buffer.Samples.begin(), ToPcm);
 }

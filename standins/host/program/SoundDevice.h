@@ -22,14 +22,17 @@ public:
 private:
     struct TBuffer {
         WAVEHDR Header{};
-        std::array<std::int16_t, 2 * BlockFrames> Samples{};
+        std::array<std::int16_t, BlockSamples> Samples{};
     };
 
     void Run();
     void Fill(TBuffer& buffer);
 
     TInstrument& FInstrument;
-    std::array<TBuffer, 8> FBuffers;
+    /// Blocks queued at the device at once.
+    static constexpr std::size_t BufferCount = 8;
+
+    std::array<TBuffer, BufferCount> FBuffers;
     rb::TEvent FBufferPlayed;
     rb::TUniqueHandle<HWAVEOUT, &waveOutClose> FDevice;
     rb::TThread FThread{[this] { Run(); }};

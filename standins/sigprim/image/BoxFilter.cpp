@@ -1,5 +1,6 @@
 #include "sigprim/image/Rows.h"
 
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <vector>
@@ -30,7 +31,7 @@ public:
                 sum += column(x);
             for (std::ptrdiff_t x = 0; x < FWidth; ++x) {
                 sum += column(x + FMask.Width - 1);
-                dst[x * Channels + channel] = static_cast<Ipp8u>(static_cast<double>(sum) / area + 0.5);
+                dst[x * Channels + channel] = static_cast<Ipp8u>(std::lround(static_cast<double>(sum) / area));
                 sum -= column(x);
             }
         }

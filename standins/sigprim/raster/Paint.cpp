@@ -100,7 +100,7 @@ void TPaint::BlendRow(std::uint32_t* pixels, std::span<const std::uint8_t> cover
 std::uint32_t TPaint::PixelAt(double position) const {
     // In this order NaN becomes 0.
     const double limited = std::min(std::max(0.0, position), 1.0);
-    return FPixels[static_cast<int>(limited * (GradientTableSize - 1) + 0.5)];
+    return FPixels[std::lround(limited * (GradientTableSize - 1))];
 }
 
 } // namespace rb::sigprim

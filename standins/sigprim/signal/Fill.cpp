@@ -48,10 +48,10 @@ IppStatus ippsMove_8u(const Ipp8u* src, Ipp8u* dst, int count) {
     return Move(src, dst, count);
 }
 
-IppStatus ippsVectorSlope_32f(float* dst, int count, float offset, float slope) {
+IppStatus ippsVectorSlope_32f(float* dst, int count, double offset, double slope) {
     const auto loop = [=] {
         for (int i = 0; i < count; ++i)
-            dst[i] = offset + slope * static_cast<float>(i);
+            dst[i] = static_cast<float>(offset + slope * i);
     };
     return Checked(count, loop, dst);
 }

@@ -2,10 +2,13 @@
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/vst2/Vst2Fixture.h"
+#include "gui/forms/SysBtn.h"
 #include "plugin/editors/BridgedEditor.h"
+#include "plugin/editors/BridgedEditorForm.h"
 #include "runtime/Thread.h"
 #include "support/ForeignWindow.h"
 #include "support/RealInput.h"
+#include "support/UiScripts.h"
 
 #include <atomic>
 
@@ -87,6 +90,7 @@ protected:
         return TRect::FromBounds(origin.X, origin.Y, size.Width, size.Height);
     }
 
+    TFailOnUiException NoExceptions;
     TForeignWindow Window;
     TBridgedEditor* Editor = nullptr;
 };
@@ -148,6 +152,49 @@ TEST_F(BridgedEditor, OpensAndClosesWhileAudioRuns) {
     done = true;
     EXPECT_TRUE(audio.WaitFor(Patience));
     EXPECT_EQ(outputs.Samples()[0][1], inputs.Samples()[0][1]);
+}
+
+TEST_F(BridgedEditor, DetachedLeavesANoteInTheHostsWindowWhoseButtonTogglesTheWindow) {
+    constexpr TSize NoteSize{353, 186};
+    constexpr TPoint Elsewhere{700, 500};
+    Load();
+    Open(true);
+    ASSERT_TRUE(Editor->IsOpen && Editor->Detached());
+    const HWND frame = Editor->GetWindowHandle();
+    EXPECT_EQ(GetAncestor(frame, GA_PARENT), GetDesktopWindow());
+    EXPECT_EQ(ScreenPlaceOf(frame), Place);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(PluginWindow()); }));
+
+    // The host's window holds the note, whose size is the editor's there.
+    TBridgedEditorForm* const form = Editor->Form();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(GetWindow(Window.Handle(), GW_CHILD), form->SynthPanel->Handle());
+    EXPECT_TRUE(IsWindowVisible(form->SynthPanel->Handle()));
+    EXPECT_EQ(std::tuple(Editor->Width, Editor->Height), std::tuple(NoteSize.Width, NoteSize.Height));
+    EXPECT_TRUE(PumpRunsEmpty());
+
+    ClickAt(CenterOf(*form->ShowEditorBtn));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(frame); }));
+    ClickAt(CenterOf(*form->ShowEditorBtn));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(frame); }));
+
+    // The user moves the window; closing takes note of where it was, and takes the note away.
+    SetWindowPos(frame, nullptr, Elsewhere.X, Elsewhere.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(PumpUntil([&] { return Plugin->Bridge().EditorPosition() == Elsewhere; }));
+    Editor->Close();
+    EXPECT_FALSE(Editor->IsOpen || IsWindow(frame) || Editor->Form());
+    EXPECT_EQ(GetWindow(Window.Handle(), GW_CHILD), nullptr);
+    EXPECT_EQ(TPoint(Editor->Left, Editor->Top), Elsewhere);
+
+    // Opened again with no place of its own, it comes back where it was.
+    Open(true, {});
+    ASSERT_TRUE(Editor->IsOpen && Editor->Form());
+    EXPECT_EQ(ScreenPlaceOf(Editor->GetWindowHandle()), Elsewhere);
+    EXPECT_EQ(GetWindow(Window.Handle(), GW_CHILD), Editor->Form()->SynthPanel->Handle());
+    ClickAt(CenterOf(*Editor->Form()->ShowEditorBtn));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(Editor->GetWindowHandle()); }));
+    Editor->Close();
+    EXPECT_FALSE(Editor->IsOpen || Editor->Form());
 }
 
 TEST_F(BridgedEditor, OfSizeZeroStaysClosed) {

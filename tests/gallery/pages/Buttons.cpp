@@ -11,7 +11,6 @@ namespace {
 
 constexpr TColor Face = 0x80766A;
 constexpr TColor Ink = 0xF5F0E7;
-constexpr TColor Orange = 0x2080F0;
 constexpr int LampSide = 20;
 
 constexpr std::wstring_view StyleNames[FrameStyleCount] = {

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int WallpaperSide = 40;
 constexpr int WallpaperMargin = 10;
-constexpr TColor Orange = 0x2080F0;
-constexpr TColor Teal = 0xA09020;
 
 void GiveWallpaper(TWPControl& panel, int margin) {
     const auto bitmap = TDIBmp::CreateSize(WallpaperSide, WallpaperSide, 32, false);

@@ -6,7 +6,6 @@ namespace rb {
 namespace {
 
 constexpr TColor Slate = 0x6E655A;
-constexpr TColor Teal = 0xA09020;
 constexpr TColor TextColor = 0xF0E8E0;
 
 constexpr std::wstring_view Notes = L"Pick attack: the first 40 ms of a note. Softer picks round it off, and the "

@@ -12,8 +12,6 @@
 namespace rb {
 namespace {
 
-constexpr TColor Orange = 0x2080F0;
-constexpr TColor Teal = 0xA09020;
 constexpr TColor Ivory = 0xE0F0F0;
 
 void ShowAt(TCustomWheel& wheel, int percent) {

@@ -6,8 +6,6 @@ namespace rb {
 namespace {
 
 constexpr TColor Slate = 0x6E655A;
-constexpr TColor Teal = 0xA09020;
-constexpr TColor Orange = 0x2080F0;
 constexpr TColor TextColor = 0xF0E8E0;
 
 TVectorPanel& AddPanel(TGalleryPage& page, std::wstring_view name, TQuickScrollBoxOptions options = {}) {

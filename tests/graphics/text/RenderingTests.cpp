@@ -8,6 +8,22 @@
 namespace rb {
 namespace {
 
+/// The font with every character map's offset pointing far beyond the file, as a reader that trusts it would follow.
+TBytes WithDamagedCharacterMaps(TBytes font) {
+    // Offsets into the file's table directory and into the character maps' table: its records, and the offset in each.
+    constexpr std::size_t Tables = 12, TableEntry = 16, MapRecords = 4, MapRecord = 8, MapOffset = 4;
+    const auto word = [&](std::size_t at) { return std::size_t{font.at(at)} << 8 | font.at(at + 1); };
+    for (std::size_t entry = Tables; entry < Tables + word(4) * TableEntry; entry += TableEntry) {
+        if (std::memcmp(&font.at(entry), "cmap", 4) != 0)
+            continue;
+        const std::size_t map = word(entry + 8) << 16 | word(entry + 10);
+        for (std::size_t i = 0; i < word(map + 2); ++i)
+            std::ranges::copy(std::array<std::uint8_t, 4>{0x7F, 0xFF, 0xFF, 0},
+                              &font.at(map + MapRecords + i * MapRecord + MapOffset));
+    }
+    return font;
+}
+
 class TextRendering : public testing::Test {
 protected:
     TextRendering() { Font.SetName(L"OpenSans-Regular"); }
@@ -99,7 +115,8 @@ TEST_F(TextRendering, UnusableFilesGiveTheFallbackFont) {
     const TTempFolder folder;
     for (const std::wstring& path :
          {folder.Path(L"missing.ttf"), folder.Write(L"empty.ttf"), folder.Write(L"text.ttf", "This is not a font."),
-          folder.Write(L"cut.ttf", TByteSpan(other).first(other.size() / 2)), std::wstring()}) {
+          folder.Write(L"cut.ttf", TByteSpan(other).first(other.size() / 2)),
+          folder.Write(L"damaged.ttf", WithDamagedCharacterMaps(other)), std::wstring()}) {
         Font.SetName(path);
         Amount();
         EXPECT_TRUE(Sheet.Pixels() == expected) << path;

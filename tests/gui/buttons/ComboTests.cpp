@@ -19,8 +19,7 @@ protected:
     }
 
     static void QueueClickOnEntry(int position) {
-        const TRect rect = MenuWindow().ItemScreenRect(&MenuWindow().ShownItem()->Item(position));
-        queued::ClickAt({(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2});
+        queued::ClickAt(CenterOf(MenuWindow().ItemScreenRect(&MenuWindow().ShownItem()->Item(position))));
     }
 
     TQuickCombo& Box = AddWatched<TQuickCombo>({40, 40, 240, 62});

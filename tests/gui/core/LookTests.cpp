@@ -5,9 +5,9 @@
 #include "gui/core/MenuEvents.h"
 #include "gui/core/TouchEngine.h"
 #include "runtime/Scope.h"
-#include "support/GdiObjects.h"
 #include "support/ManualAnimTimer.h"
 #include "support/PrivateRegistry.h"
+#include "support/Resources.h"
 #include "windowing/Screen.h"
 
 #include <gtest/gtest.h>

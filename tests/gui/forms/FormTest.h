@@ -64,12 +64,6 @@ protected:
         ReleaseButton();
     }
 
-    /// Where the screen differs from a full repaint. Expect `TRect{}`.
-    static TRect StaleArea(TWinControl& form) {
-        const TPicturePtr shown = Screenshot(form);
-        return DifferenceOf(*shown, *Render(form));
-    }
-
     TFailOnUiException NoExceptions;
     TManualAnimTimer Frames;
     TScopedValue<int> Level{AnimationLevel, 2};

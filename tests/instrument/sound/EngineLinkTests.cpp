@@ -41,6 +41,7 @@ TEST_F(EngineLink, StartsWithTheBendRangeAndEveryParameter) {
     EXPECT_FLOAT_EQ(Board->Params[0], 0.5f);
     EXPECT_FLOAT_EQ(Board->Params[20], 14.f / 15);
     EXPECT_EQ(Board->Tempo, 140);
+    EXPECT_STREQ(Board->HostProduct, "TL Riffblade GUI");
 
     instrument->ProcessEvent(TInstrument::Tempo, std::bit_cast<int>(93.5f));
     instrument->Dispatch(TInstrument::SetSampleRate, 0, 96000);

@@ -169,6 +169,22 @@ TEST_F(Vst2Editor, TakesKeysAndTheWheel) {
     EXPECT_TRUE(Rig->EditorMouseWheel(-2 * WHEEL_DELTA));
     EXPECT_EQ(CallsOf(effVendorSpecific).back().Option, -2.0f);
 
+    // The modifiers come from the keyboard's state, not from the caller's flags.
+    struct TModifierCase {
+        std::vector<int> Held;
+        float Option;
+    };
+    const TModifierCase modifiers[] = {{{VK_SHIFT}, 1}, {{VK_MENU}, 2}, {{VK_CONTROL, VK_SHIFT}, 9}, {{}, 0}};
+    for (const TModifierCase& held : modifiers) {
+        BYTE keyboard[256] = {};
+        for (const int key : held.Held)
+            keyboard[key] = 0x80;
+        SetKeyboardState(keyboard);
+        Rig->EditorKeyUp(VK_LEFT, 0);
+        EXPECT_EQ(std::tuple(CallsOf(effEditKeyUp).back().Value, CallsOf(effEditKeyUp).back().Option),
+                  std::tuple(std::intptr_t{11}, held.Option));
+    }
+
     // A key that reaches the panel goes on to the host.
     SendMessageW(Editor->GetWindowHandle(), WM_KEYDOWN, 'X', 0);
     EXPECT_EQ(Host.Received(WM_KEYDOWN), std::vector<WPARAM>{'X'});

@@ -138,13 +138,15 @@ TEST_F(Vst3Editor, ResizesAtTheOwnersAndAtThePluginsRequest) {
     const HWND panel = Editor().GetWindowHandle();
     EXPECT_EQ(ClientSizeOf(panel), TSize(200, 100));
 
-    // Too small for the view, which widens it.
+    // Too small for the view, which widens it. The panel takes the size when the owner next places it.
     int width = 60;
     int height = 30;
     Editor().SetBounds(EditorPlace.X, EditorPlace.Y, width, height);
     EXPECT_EQ(TSize(width, height), MinViewSize);
-    EXPECT_EQ(ClientSizeOf(panel), MinViewSize);
+    EXPECT_EQ(Rig.TakeCalls({L"view.onSize"}).back(), Format(L"view.onSize %d %d", width, height));
+    EXPECT_EQ(ClientSizeOf(panel), TSize(200, 100));
     Editor().SetPosition(40, 50);
+    EXPECT_EQ(ClientSizeOf(panel), MinViewSize);
     Plugin().Idle();
     EXPECT_EQ(Rig.Host.TakeCalls(), TTexts{});
 
@@ -217,6 +219,11 @@ TEST_F(Vst3Editor, AContextMenuClickRunsItsCommand) {
     ClickAt(OnView(7, 8), mbRight);
     Plugin().MenuItemClicked(*Rig.Host.ShownMenu, 0);
     EXPECT_EQ(Rig.Host.TakeCalls(), (TTexts{L"popup 17 28", L"command 0 0"}));
+
+    // The menu follows the editor when the owner moves it.
+    Editor().SetPosition(40, 50);
+    ClickAt(OnView(7, 8), mbRight);
+    EXPECT_EQ(Rig.Host.TakeCalls(), TTexts{L"popup 47 58"});
 
     // The host's commands, which a view places itself.
     ClickAt(OnView(3, 4), mbMiddle);

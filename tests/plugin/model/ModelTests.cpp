@@ -11,6 +11,10 @@ TEST(PluginModel, APluginWithoutHostOrRecordGetsStandIns) {
     EXPECT_EQ(plugin.Name, L"");
     EXPECT_FALSE(plugin.IsPinConnected(0, true));
     EXPECT_TRUE(plugin.Host.CanResizeEditor());
+    EXPECT_TRUE(plugin.Host.CanAutomateParam(0));
+    TParamMenuEntry entry{"stale", TParamMenuEntry::Checked};
+    EXPECT_FALSE(plugin.Host.GetParamMenuEntry(0, 0, entry));
+    EXPECT_EQ(std::tuple(entry.Caption, entry.Flags), std::tuple(nullptr, 0));
     EXPECT_EQ(plugin.Host.GetDisplayScale().PPI, 96);
 
     TAudioPluginHostIf plainHost;

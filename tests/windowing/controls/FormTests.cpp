@@ -1,5 +1,5 @@
 #include "Probes.h"
-#include "support/GdiObjects.h"
+#include "support/Resources.h"
 #include "windowing/Screen.h"
 #include "windowing/drawing/Canvas.h"
 

@@ -4,6 +4,7 @@
 #include "windowing/drawing/Canvas.h"
 #include "windowing/drawing/Clipboard.h"
 #include "windowing/drawing/Gdi.h"
+#include "windowing/drawing/GlobalMemory.h"
 #include "windowing/drawing/Picture.h"
 #include "windowing/drawing/PngImage.h"
 
@@ -79,6 +80,8 @@ TEST_F(Canvas, ABitmapComesBackFromTheClipboard) {
         bitmap.SetHandle(TBitmapHandle(CreateBitmap(2, 1, 1, 32, pixels)));
         Clipboard().Assign(&bitmap);
     }
+    // Other programs can paste it in the other format.
+    EXPECT_TRUE(Clipboard().HasFormat(CF_DIB));
     TPicture picture;
     picture.Assign(&Clipboard());
     FCanvas.Draw(1, 1, *picture.Graphic());
@@ -86,15 +89,71 @@ TEST_F(Canvas, ABitmapComesBackFromTheClipboard) {
     EXPECT_EQ(FCanvas.GetPixel(2, 1), clBlue);
 }
 
-TEST(Clipboard, CarriesTextOfAnyAlphabet) {
-    Clipboard().SetAsText(L"Dr\u00F8ne \u266F\r\ntwo");
-    EXPECT_TRUE(Clipboard().HasFormat(CF_TEXT));
-    EXPECT_EQ(Clipboard().AsText(), L"Dr\u00F8ne \u266F\r\ntwo");
-    EXPECT_THROW(TPicture().Assign(&Clipboard()), EInvalidGraphic);
+/// Holds the clipboard open as another program would, with a window of its own.
+class TOtherProgram {
+public:
+    TOtherProgram() : FOpen(OpenClipboard(FWindow.get())) { EXPECT_TRUE(FOpen); }
+    TOtherProgram(const TOtherProgram&) = delete;
+    TOtherProgram& operator=(const TOtherProgram&) = delete;
+    ~TOtherProgram() { Close(); }
+
+    void Close() {
+        if (std::exchange(FOpen, false))
+            CloseClipboard();
+    }
+
+    void Put(UINT format, TByteSpan bytes) {
+        EmptyClipboard();
+        EXPECT_TRUE(SetClipboardData(format, NewGlobalBlock(bytes).release()));
+    }
+    TBytes Get(UINT format) const {
+        const TByteSpan bytes = TGlobalMemoryStream(GetClipboardData(format)).Bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+
+private:
+    TWindowHandle FWindow{
+        CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)};
+    bool FOpen;
+};
+
+TBytes Utf16Of(std::wstring_view text) {
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    return {bytes, bytes + text.size() * sizeof(wchar_t)};
+}
+
+TEST(Clipboard, CarriesTextOfAnyAlphabetAsUtf16) {
+    const std::wstring text = L"Dr\u00F8ne \u266F \U0001D11E\r\ntwo";
+    Clipboard().SetAsText(text);
+    EXPECT_EQ(Clipboard().AsText(), text);
     EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+    {
+        const TOtherProgram other;
+        EXPECT_EQ(other.Get(CF_UNICODETEXT), Utf16Of({text.c_str(), text.size() + 1}));
+        const TBytes ansi = other.Get(CF_TEXT);
+        EXPECT_EQ(std::string(ansi.begin(), ansi.begin() + 6), "Dr\xF8ne ");
+    }
+    EXPECT_THROW(TPicture().Assign(&Clipboard()), EInvalidGraphic);
 
     Clipboard().SetGraphic(TBitmap());
     EXPECT_EQ(Clipboard().AsText(), L"");
+}
+
+TEST(Clipboard, ReadsTheAnsiTextOfOtherPrograms) {
+    TOtherProgram other;
+    other.Put(CF_TEXT, TBytes{'D', 'r', 0xF8, 'n', 'e', 0});
+    other.Close();
+    EXPECT_EQ(Clipboard().AsText(), L"Dr\u00F8ne");
+}
+
+TEST(Clipboard, LeavesItsContentsWhenAGraphicHasNoFormatOrAnotherProgramHoldsIt) {
+    Clipboard().SetAsText(L"kept");
+    EXPECT_THROW(Clipboard().SetGraphic(TPngImage(TPngColorType::Rgb, 8, 1, 1)), EInvalidOperation);
+    {
+        const TOtherProgram other;
+        EXPECT_THROW(Clipboard().SetAsText(L"lost"), EOSError);
+    }
+    EXPECT_EQ(Clipboard().AsText(), L"kept");
 }
 
 TEST(Font, ReportsOnlyRealChangesAndRemakesItsHandle) {

@@ -2,7 +2,7 @@
 #include "graphics/bitmap/TempDIBs.h"
 #include "gui/core/QuickCanvas.h"
 #include "gui/core/Scrolling.h"
-#include "support/GdiObjects.h"
+#include "support/Resources.h"
 #include "windowing/Form.h"
 
 #include <random>

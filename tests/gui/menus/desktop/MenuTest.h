@@ -85,8 +85,7 @@ protected:
     static TQuickPopupMenuWindow& Top() { return *OpenQuickPopupMenu()->TopWindow(); }
     static TQuickPopupMenuWindow& Level(int level) { return *OpenQuickPopupMenu()->Windows().at(level); }
     static TPoint PointOf(const TMenuItem& item) {
-        const TRect rect = OpenQuickPopupMenu()->FindWindow(item, true)->ItemScreenRect(&item);
-        return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+        return CenterOf(OpenQuickPopupMenu()->FindWindow(item, true)->ItemScreenRect(&item));
     }
 
     /// The menu windows that exist, shown or not.

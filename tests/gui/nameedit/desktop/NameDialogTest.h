@@ -37,8 +37,7 @@ protected:
     static TQuickPopupMenuWindow& MenuWindow() { return *OpenQuickPopupMenu()->TopWindow(); }
 
     static TPoint PointOf(const TMenuItem& item) {
-        const TRect rect = OpenQuickPopupMenu()->FindWindow(item, true)->ItemScreenRect(&item);
-        return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+        return CenterOf(OpenQuickPopupMenu()->FindWindow(item, true)->ItemScreenRect(&item));
     }
 
     /// The icon menu's item of that code.

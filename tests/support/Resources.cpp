@@ -1,9 +1,10 @@
-#include "instrument/support/Resources.h"
+#include "support/Resources.h"
 
 #include "runtime/Handles.h"
 
 #include <span>
 #include <tlhelp32.h>
+#include <vector>
 
 namespace rb {
 
@@ -33,6 +34,26 @@ int WindowCount() {
             count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     }
     return count;
+}
+
+int GdiObjectCount() {
+    if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return static_cast<int>(count);
+    // Wine accepts a bare index into the process's handle table.
+    constexpr std::uintptr_t LastIndex = 0xFFFF;
+    int count = 0;
+    for (std::uintptr_t index = 1; index <= LastIndex; ++index)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
+}
+
+int FreeTlsSlots() {
+    std::vector<DWORD> slots;
+    for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;)
+        slots.push_back(slot);
+    for (const DWORD slot : slots)
+        TlsFree(slot);
+    return static_cast<int>(slots.size());
 }
 
 std::int64_t HeapBytes() {

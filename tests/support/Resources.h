@@ -9,6 +9,9 @@ namespace rb {
 int KernelHandleCount();
 int ThreadCount();
 int WindowCount();
+int GdiObjectCount();
+/// Thread-local storage slots that Windows could still hand out.
+int FreeTlsSlots();
 /// In use on all heaps.
 std::int64_t HeapBytes();
 /// Committed, mapped files and shared memory included.
