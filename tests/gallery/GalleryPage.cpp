@@ -1,7 +1,9 @@
 #include "gallery/GalleryPage.h"
 
 #include "graphics/bitmap/DIB.h"
+#include "graphics/text/QuickFont.h"
 #include "graphics/text/QuickText.h"
+#include "gui/controls/VectorPanel.h"
 #include "gui/core/QuickGraphicControl.h"
 
 namespace rb {
@@ -74,6 +76,16 @@ TRect TGalleryPage::Reserve(std::wstring_view caption, TSize size) {
 
 void TGalleryPage::AddPicture(std::wstring_view caption, const TDIB& picture) {
     Add<TPictureBox>(caption, picture.Width(), picture.Height()).Picture = TDIB::CreateCopy(picture, true);
+}
+
+void UseGalleryPanelLook(TVectorPanel& panel) {
+    constexpr TColor Slate = 0x6E655A;
+    constexpr TColor TextColor = 0xF0E8E0;
+    panel.QuickFont().SetName(L"P_Normal");
+    panel.QuickFont().SetColor(TextColor);
+    panel.SetColor(Slate);
+    panel.SetScrollerColor(Slate);
+    panel.SetStyle(psSober);
 }
 
 } // namespace rb

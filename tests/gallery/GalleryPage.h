@@ -6,6 +6,8 @@
 
 namespace rb {
 
+class TVectorPanel;
+
 /// One page of the gallery: rows of captioned exhibits, which it lays out from left to right.
 ///
 ///     void BuildLampsPage(TGalleryPage& page) {
@@ -56,5 +58,8 @@ struct TPageEntry {
 };
 
 std::span<const TPageEntry> GalleryPages();
+
+/// The look that the gallery's panels and text editors share: light text on slate, in a sober frame.
+void UseGalleryPanelLook(TVectorPanel& panel);
 
 } // namespace rb

@@ -1,12 +1,8 @@
 #include "gallery/GalleryPage.h"
-#include "graphics/text/QuickFont.h"
 #include "gui/text/QuickMemo.h"
 
 namespace rb {
 namespace {
-
-constexpr TColor Slate = 0x6E655A;
-constexpr TColor TextColor = 0xF0E8E0;
 
 constexpr std::wstring_view Notes = L"Pick attack: the first 40 ms of a note. Softer picks round it off, and the "
                                     L"amplifier's drive makes up the difference.\r\rStrings ring on while a key is "
@@ -15,11 +11,7 @@ constexpr std::wstring_view Notes = L"Pick attack: the first 40 ms of a note. So
 template <typename Editor>
 Editor& AddEditor(TGalleryPage& page, std::wstring_view name, int width, int height, TQuickMemoOptions options) {
     auto& editor = page.Add<Editor>(name, width, height);
-    editor.QuickFont().SetName(L"P_Normal");
-    editor.QuickFont().SetColor(TextColor);
-    editor.SetColor(Slate);
-    editor.SetScrollerColor(Slate);
-    editor.SetStyle(psSober);
+    UseGalleryPanelLook(editor);
     editor.SetOptions(options);
     return editor;
 }

@@ -1,20 +1,12 @@
 #include "gallery/GalleryPage.h"
-#include "graphics/text/QuickFont.h"
 #include "gui/controls/VectorPanel.h"
 
 namespace rb {
 namespace {
 
-constexpr TColor Slate = 0x6E655A;
-constexpr TColor TextColor = 0xF0E8E0;
-
 TVectorPanel& AddPanel(TGalleryPage& page, std::wstring_view name, TQuickScrollBoxOptions options = {}) {
     auto& panel = page.Add<TVectorPanel>(name, 160, 110);
-    panel.QuickFont().SetName(L"P_Normal");
-    panel.QuickFont().SetColor(TextColor);
-    panel.SetColor(Slate);
-    panel.SetScrollerColor(Slate);
-    panel.SetStyle(psSober);
+    UseGalleryPanelLook(panel);
     panel.SetScrollOptions(options);
     return panel;
 }
