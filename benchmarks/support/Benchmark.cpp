@@ -50,6 +50,17 @@ void Report(std::string_view name, double ratio, double target) {
     std::fflush(stdout);
 }
 
+void ReportShown(std::string_view name, double ratio) {
+    std::printf("%-64.*s %7.2f\n", static_cast<int>(name.size()), name.data(), ratio);
+    std::fflush(stdout);
+}
+
+void ReportNotMeasured(std::string_view name, std::string_view why) {
+    std::printf("%-64.*s not measured: %.*s\n", static_cast<int>(name.size()), name.data(),
+                static_cast<int>(why.size()), why.data());
+    std::fflush(stdout);
+}
+
 void Compare(std::string_view name, double target, const TWork& subject, const TWork& yardstick) {
     const int subjectRepeats = RepeatsFor(subject);
     const int yardstickRepeats = RepeatsFor(yardstick);

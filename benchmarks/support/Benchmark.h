@@ -22,5 +22,9 @@ double SecondsOf(const TWork& work);
 /// The value below which that share of the samples lies: 0.5 gives the median.
 double Percentile(std::vector<double> samples, double share);
 void Report(std::string_view name, double ratio, double target);
+/// Prints a figure that is shown for the reader and not judged: no target, neither ok nor MISSED.
+void ReportShown(std::string_view name, double ratio);
+/// Prints, in place of a figure, why it could not be measured.
+void ReportNotMeasured(std::string_view name, std::string_view why);
 
 } // namespace rb

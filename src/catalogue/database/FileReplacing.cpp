@@ -3,6 +3,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Files.h"
 #include "runtime/Format.h"
+#include "runtime/Handles.h"
 #include "runtime/System.h"
 
 namespace rb {
@@ -25,12 +26,33 @@ void WriteFileOver(const std::wstring& path, TByteSpan bytes) {
     }
 }
 
+void WriteHiddenFileOver(const std::wstring& path, TByteSpan bytes) {
+    const auto create = [&] {
+        return TKernelHandle(ValidOrNull(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                                     FILE_ATTRIBUTE_HIDDEN, nullptr)));
+    };
+    TKernelHandle file = create();
+    if (!file) {
+        const DWORD error = GetLastError();
+        if (Unprotect(path))
+            file = create();
+        if (!file)
+            throw EFCreateError(Format(L"Cannot create file \"%s\". %s", path, SysErrorMessage(error)));
+    }
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size())
+        throw EWriteError(L"Stream write error");
+}
+
 void CopyFileOver(const std::wstring& source, const std::wstring& target) {
-    const auto copy = [&] { return CopyFileW(source.c_str(), target.c_str(), FALSE); };
-    if (copy())
+    const auto copy = [&](BOOL failIfExists) { return CopyFileW(source.c_str(), target.c_str(), failIfExists); };
+    // A copy that may replace looks for the target first, and under Wine that look reads the whole folder. Where a
+    // folder holds thousands of files it doubles the cost, so the usual case, a new file, goes without it.
+    if (copy(TRUE) || copy(FALSE))
         return;
     Unprotect(target);
-    if (!copy())
+    if (!copy(FALSE))
         RaiseLastOSError(Format(L"Cannot copy \"%s\" to \"%s\"", source, target));
 }
 

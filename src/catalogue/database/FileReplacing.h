@@ -10,6 +10,8 @@
 namespace rb {
 
 void WriteFileOver(const std::wstring& path, TByteSpan bytes);
+/// The file is hidden from the start, which spares another call to the file system for each file.
+void WriteHiddenFileOver(const std::wstring& path, TByteSpan bytes);
 void CopyFileOver(const std::wstring& source, const std::wstring& target);
 
 /// Creates the folder and its missing parents.

@@ -20,8 +20,7 @@ void TNFOFile::Save() const {
 }
 
 void TNFOFile::SaveHidden() const {
-    Save();
-    SetFileAttributesW(FileName.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    WriteHiddenFileOver(FileName, ToBytes());
 }
 
 } // namespace rb

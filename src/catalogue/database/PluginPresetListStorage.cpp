@@ -13,6 +13,7 @@
 #include "runtime/Paths.h"
 #include "runtime/Text.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace rb {
@@ -49,15 +50,20 @@ private:
         const std::wstring preset = FTree.Path(folder + name);
         const std::wstring description = ChangeFileExt(preset, DescriptionExtension);
         RequireFolder(FTree.Path(folder));
+        std::optional<TBytes> state;
         if (entry.HasUsableFile())
-            SavePresetState(entry, PlugClassVariant(isEffect, entry.PreferredClass), preset);
-        WritePresetNfo(description, FList.DatabaseFolder, FList.HostFolder, entry);
+            state = SavePresetState(entry, PlugClassVariant(isEffect, entry.PreferredClass), preset);
+        const TBytes descriptionBytes = WritePresetNfo(description, FList.DatabaseFolder, FList.HostFolder, entry);
 
         if (entry.HasNewFile() && entry.HasUsableFile()) {
             const std::wstring newFolder = FTree.Path(KindFolder(isEffect).append(NewFolderName));
             RequireFolder(newFolder);
-            for (const std::wstring& file : {preset, description})
-                CopyFileOver(file, newFolder + ExtractFileName(file));
+            // The copies are written from memory: a copy of a file reads it back, and costs half as much again.
+            if (state)
+                WriteFileOver(newFolder + ExtractFileName(preset), *state);
+            else
+                CopyFileOver(preset, newFolder + ExtractFileName(preset));
+            WriteHiddenFileOver(newFolder + ExtractFileName(description), descriptionBytes);
         }
     }
 
@@ -80,15 +86,19 @@ private:
     /// A name covers the preset and the description file, also of an entry that has only the latter.
     bool Take(const std::wstring& name) { return FTakenNames.insert(WideUpperCase(name)).second; }
 
-    void SavePresetState(const TPluginPresetInfo& entry, TPlugClass plugClass, const std::wstring& target) const {
+    /// The bytes that it wrote, unless it copied a factory preset.
+    std::optional<TBytes> SavePresetState(const TPluginPresetInfo& entry, TPlugClass plugClass,
+                                          const std::wstring& target) const {
         const std::wstring factoryPreset = FList.FactoryPresetFolder + SanitizeFileName(entry.Name) + L".TSS";
         if (!FList.FactoryPresetFolder.empty() && FileExistsQuiet(factoryPreset)) {
             CopyFileOver(factoryPreset, target);
             FList.Log(Format(L"Save \"%s\" - copied default preset", entry.Name));
-            return;
+            return std::nullopt;
         }
-        WriteAllBytes(target, BuildPresetState(entry, plugClass));
+        TBytes state = BuildPresetState(entry, plugClass);
+        WriteAllBytes(target, state);
         FList.Log(Format(L"Save \"%s\": created preset file \"%s\"", entry.Name, entry.PresetFileName));
+        return state;
     }
 
     const TPluginPresetList& FList;

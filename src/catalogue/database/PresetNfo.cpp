@@ -1,6 +1,7 @@
 #include "catalogue/database/PresetNfo.h"
 
 #include "catalogue/database/DatabaseNames.h"
+#include "catalogue/database/FileReplacing.h"
 #include "catalogue/database/NfoFile.h"
 #include "catalogue/database/PresetNfoLayout.h"
 #include "catalogue/formats/PluginFiles.h"
@@ -36,7 +37,7 @@ std::optional<TPluginPresetInfo> ReadPresetNfo(const std::wstring& fileName, std
     return entry;
 }
 
-void WritePresetNfo(const std::wstring& fileName, std::wstring_view databaseFolder, std::wstring_view hostFolder,
+TBytes WritePresetNfo(const std::wstring& fileName, std::wstring_view databaseFolder, std::wstring_view hostFolder,
                     const TPluginPresetInfo& entry) {
     TPresetDescription description;
     description.Name = entry.Name;
@@ -51,7 +52,9 @@ void WritePresetNfo(const std::wstring& fileName, std::wstring_view databaseFold
 
     TNFOFile file(fileName, false);
     PutPresetNfo(file, description);
-    file.SaveHidden();
+    TBytes bytes = file.ToBytes();
+    WriteHiddenFileOver(fileName, bytes);
+    return bytes;
 }
 
 } // namespace rb

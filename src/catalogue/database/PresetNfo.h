@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/database/PluginPresetInfo.h"
+#include "runtime/ByteReader.h"
 
 // An entry's description file on disk. The two folders are what the path macros in it stand for.
 
@@ -11,8 +12,8 @@ namespace rb {
 std::optional<TPluginPresetInfo> ReadPresetNfo(const std::wstring& fileName, std::wstring_view databaseFolder,
                                                std::wstring_view hostFolder, bool useStateFallback);
 
-/// The file is hidden. Raises EStreamError.
-void WritePresetNfo(const std::wstring& fileName, std::wstring_view databaseFolder, std::wstring_view hostFolder,
+/// The file is hidden. Returns what it wrote. Raises EStreamError.
+TBytes WritePresetNfo(const std::wstring& fileName, std::wstring_view databaseFolder, std::wstring_view hostFolder,
                     const TPluginPresetInfo& entry);
 
 } // namespace rb

@@ -184,6 +184,15 @@ TEST_F(PluginScan, AMixedTreeGivesOneEntryForEachPluginAndStoresThem) {
                                  L"Generators\\VST\\synth [64bit].tss",
                                  L"VerifiedIDs.nfo",
                              }));
+    // The copies in New hold what their originals hold, and description files are hidden.
+    const std::map<std::wstring, TBytes> stored = StoredFiles();
+    for (const wchar_t* name : {L"Effects\\%s\\Zither [64bit].tss", L"Effects\\%s\\Zither [64bit].nfo",
+                                L"Generators\\%s\\synth [64bit].tss", L"Generators\\%s\\synth [64bit].nfo"})
+        EXPECT_EQ(stored.at(Format(name, L"New")), stored.at(Format(name, L"VST"))) << name;
+    for (const auto& [name, bytes] : stored) {
+        const bool hidden = GetFileAttributesW(Installed(name).c_str()) & FILE_ATTRIBUTE_HIDDEN;
+        EXPECT_EQ(hidden, ExtractFileExt(name) == L".nfo") << name;
+    }
 
     // What was stored reads back as it was, but for what only one scan needs to know.
     const TTexts scanned = Summaries(Scanner.Presets);
