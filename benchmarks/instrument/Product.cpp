@@ -3,9 +3,12 @@
 #include "runtime/Format.h"
 #include "runtime/System.h"
 #include "runtime/Text.h"
+#include "runtime/Thread.h"
 #include "support/Programs.h"
 #include "support/Resources.h"
 #include "support/RoundTrip.h"
+
+#include <algorithm>
 
 namespace rb {
 namespace {
@@ -35,18 +38,72 @@ double SecondsToStartMinimalProgram() {
     return seconds;
 }
 
+/// As many threads as an instance starts, started as it starts them: by the same class, so with the same stack
+/// reservation. They wait until this object goes.
+class TIdleThreads {
+public:
+    explicit TIdleThreads(int count) {
+        for (int index = 0; index < count; ++index) {
+            FThreads.push_back(std::make_unique<TThread>([this] {
+                if (--FStarting == 0)
+                    FAllRunning.Set();
+                FStop.Wait();
+            }));
+        }
+        FStarting = count;
+        for (const auto& thread : FThreads)
+            thread->Start();
+        if (count > 0)
+            FAllRunning.Wait();
+    }
+    ~TIdleThreads() {
+        FStop.Set();
+        FThreads.clear();
+    }
+
+private:
+    std::atomic<int> FStarting = 0;
+    const TEvent FAllRunning;
+    const TEvent FStop{TResetMode::Manual};
+    std::vector<std::unique_ptr<TThread>> FThreads;
+};
+
+// The memory of an instance is judged by our share of it: less what as many idle threads as it starts commit. Windows
+// commits a small part of each stack, and Wine all of it, so the threads alone differ several times between the two.
 void BenchmarkFurtherInstances(TProduct& product) {
     constexpr int Count = 15;
     constexpr double Megabyte = 1 << 20;
-    const std::int64_t memoryBefore = CommittedBytes();
+    // Toolhelp sees at least this thread where it works at all.
+    const bool threadsCounted = ThreadCount() > 0;
     std::vector<std::unique_ptr<TInstrument>> instruments(Count);
-    std::vector<double> ratios;
-    for (auto& instrument : instruments)
-        ratios.push_back(SecondsOf([&] { instrument = product.Create(); }) / SecondsToStartMinimalProgram());
+    std::vector<std::unique_ptr<TIdleThreads>> floors(Count);
+    std::vector<double> ratios, ownMemory, floorMemory;
+    std::vector<int> threadCounts;
+    for (int index = 0; index < Count; ++index) {
+        const int threadsBefore = ThreadCount();
+        std::int64_t memoryBefore = CommittedBytes();
+        ratios.push_back(SecondsOf([&] { instruments[index] = product.Create(); }) / SecondsToStartMinimalProgram());
+        const std::int64_t instanceMemory = CommittedBytes() - memoryBefore;
+        const int threads = ThreadCount() - threadsBefore;
+
+        // In the same turn, so that both meet the process as it is by then.
+        memoryBefore = CommittedBytes();
+        floors[index] = std::make_unique<TIdleThreads>(threads);
+        const std::int64_t threadMemory = CommittedBytes() - memoryBefore;
+        ownMemory.push_back(static_cast<double>(instanceMemory - threadMemory) / Megabyte);
+        floorMemory.push_back(static_cast<double>(threadMemory) / Megabyte);
+        threadCounts.push_back(threads);
+    }
 
     Report("instrument: a further instance / start of a minimal program", Percentile(ratios, 0.5), 2);
-    Report("instrument: memory of a further instance / 1 MB",
-           static_cast<double>(CommittedBytes() - memoryBefore) / Count / Megabyte, 8);
+    Report("instrument: memory of a further instance, our share / 1 MB", Percentile(ownMemory, 0.5), 1.5);
+    std::ranges::sort(threadCounts);
+    const std::string floorName =
+        ToUtf8(Format(L"instrument: floor, memory of %d idle threads / 1 MB", threadCounts[Count / 2]));
+    if (threadsCounted)
+        ReportShown(floorName, Percentile(floorMemory, 0.5));
+    else
+        ReportNotMeasured(floorName, "the process's threads cannot be counted; the line above counts them as ours");
 }
 
 void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {

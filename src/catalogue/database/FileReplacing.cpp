@@ -28,8 +28,8 @@ void WriteFileOver(const std::wstring& path, TByteSpan bytes) {
 
 void WriteHiddenFileOver(const std::wstring& path, TByteSpan bytes) {
     const auto create = [&] {
-        return TKernelHandle(ValidOrNull(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                                     FILE_ATTRIBUTE_HIDDEN, nullptr)));
+        return TKernelHandle(ValidOrNull(
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr)));
     };
     TKernelHandle file = create();
     if (!file) {

@@ -38,7 +38,7 @@ std::optional<TPluginPresetInfo> ReadPresetNfo(const std::wstring& fileName, std
 }
 
 TBytes WritePresetNfo(const std::wstring& fileName, std::wstring_view databaseFolder, std::wstring_view hostFolder,
-                    const TPluginPresetInfo& entry) {
+                      const TPluginPresetInfo& entry) {
     TPresetDescription description;
     description.Name = entry.Name;
     description.PresetFileName = ContractPathMacro(entry.PresetFileName, databaseFolder, DatabaseFolderMacro);

@@ -14,6 +14,6 @@ std::optional<TPluginPresetInfo> ReadPresetNfo(const std::wstring& fileName, std
 
 /// The file is hidden. Returns what it wrote. Raises EStreamError.
 TBytes WritePresetNfo(const std::wstring& fileName, std::wstring_view databaseFolder, std::wstring_view hostFolder,
-                    const TPluginPresetInfo& entry);
+                      const TPluginPresetInfo& entry);
 
 } // namespace rb
