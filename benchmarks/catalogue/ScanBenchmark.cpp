@@ -1,13 +1,21 @@
 #include "catalogue/scanner/PluginScanner.h"
+#include "runtime/Files.h"
 #include "runtime/Format.h"
+#include "runtime/Text.h"
 #include "support/Benchmark.h"
 #include "support/TestFiles.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+// A scan stores thousands of small files, and what that costs depends on the file system far more than on our code.
+// So each scan is set against a yardstick that writes the very tree that the store wrote, with plain file calls.
 
 namespace rb {
 
 namespace {
+
+constexpr wchar_t InstalledName[] = L"Installed";
 
 /// Files that a scan without verification takes as they are.
 void WritePluginFiles(const TTempFolder& tree, int count) {
@@ -15,6 +23,109 @@ void WritePluginFiles(const TTempFolder& tree, int count) {
     for (int index = 0; index < count; ++index)
         tree.Write(Format(L"Vendor %d\\Plugin %d.dll", index / FilesInAFolder, index), "not loaded");
 }
+
+/// A folder's tree as it lies on the disk, relative to the folder.
+struct TTreeListing {
+    struct TFile {
+        std::wstring Path;
+        DWORD Size;
+        DWORD Attributes;
+        std::int64_t WriteTime;
+    };
+    std::vector<std::wstring> Folders; ///< Each after the one that holds it.
+    /// In the order in which they were written, so that the file system lays them out alike.
+    std::vector<TFile> Files;
+};
+
+void ListInto(const std::wstring& root, const std::wstring& relative, TTreeListing& listing) {
+    for (const TFolderEntry& entry : FindEntries(root + relative + L"*")) {
+        const std::wstring path = relative + entry.Name;
+        if (entry.IsFolder()) {
+            listing.Folders.push_back(path);
+            ListInto(root, path + L'\\', listing);
+        } else {
+            listing.Files.push_back({path, static_cast<DWORD>(entry.Size), entry.Attributes, entry.WriteTime});
+        }
+    }
+}
+
+/// `folder` ends in a backslash.
+TTreeListing ListTree(const std::wstring& folder) {
+    TTreeListing listing;
+    ListInto(folder, L"", listing);
+    std::ranges::stable_sort(listing.Files, {}, &TTreeListing::TFile::WriteTime);
+    return listing;
+}
+
+/// The store's work done with the file system alone: it builds the tree beside the last one, swaps the two and deletes
+/// the old one, as the store does with its staged folder.
+class TPlainStore {
+public:
+    explicit TPlainStore(TTreeListing listing) : FListing(std::move(listing)), FContent(Largest(FListing), 'x') {}
+
+    void operator()() const {
+        const std::wstring staged = FRoot.Path(L"Installed.new\\");
+        const std::wstring installed = FRoot.Path(InstalledName);
+        const std::wstring old = FRoot.Path(L"Installed.old");
+        Write(staged);
+        const bool replacing = GetFileAttributesW(installed.c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (replacing && !MoveFileExW(installed.c_str(), old.c_str(), 0))
+            throw std::runtime_error("The yardstick cannot move its last tree aside");
+        if (!MoveFileExW(ExcludeTrailing(staged).c_str(), installed.c_str(), 0))
+            throw std::runtime_error("The yardstick cannot rename its tree");
+        if (replacing)
+            Delete(old + L'\\');
+    }
+
+    int FileCount() const { return static_cast<int>(FListing.Files.size()); }
+
+private:
+    static std::size_t Largest(const TTreeListing& listing) {
+        std::size_t size = 0;
+        for (const TTreeListing::TFile& file : listing.Files)
+            size = std::max<std::size_t>(size, file.Size);
+        return size;
+    }
+
+    static std::wstring ExcludeTrailing(const std::wstring& folder) { return folder.substr(0, folder.size() - 1); }
+
+    void Write(const std::wstring& root) const {
+        if (!CreateDirectoryW(root.c_str(), nullptr))
+            throw std::runtime_error("The yardstick cannot create its folder");
+        for (const std::wstring& folder : FListing.Folders) {
+            if (!CreateDirectoryW((root + folder).c_str(), nullptr))
+                throw std::runtime_error("The yardstick cannot create a folder");
+        }
+        for (const TTreeListing::TFile& file : FListing.Files) {
+            const HANDLE handle = CreateFileW((root + file.Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                              file.Attributes, nullptr);
+            if (handle == INVALID_HANDLE_VALUE)
+                throw std::runtime_error("The yardstick cannot create a file");
+            DWORD written = 0;
+            const BOOL wrote = file.Size == 0 || WriteFile(handle, FContent.data(), file.Size, &written, nullptr);
+            CloseHandle(handle);
+            if (!wrote || written != file.Size)
+                throw std::runtime_error("The yardstick cannot write a file");
+        }
+    }
+
+    void Delete(const std::wstring& root) const {
+        for (const TTreeListing::TFile& file : FListing.Files) {
+            const std::wstring path = root + file.Path;
+            if (file.Attributes & FILE_ATTRIBUTE_READONLY)
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(path.c_str());
+        }
+        for (auto folder = FListing.Folders.rbegin(); folder != FListing.Folders.rend(); ++folder)
+            RemoveDirectoryW((root + *folder).c_str());
+        if (!RemoveDirectoryW(root.c_str()))
+            throw std::runtime_error("The yardstick cannot delete its last tree");
+    }
+
+    const TTreeListing FListing;
+    const std::string FContent;
+    TTempFolder FRoot;
+};
 
 /// One scan of the tree that stores its database beside it.
 class TScanRun {
@@ -25,7 +136,7 @@ public:
         FScanner.SearchPaths.RemoveClass(pcNone);
         FScanner.SearchPaths.Add({.Path = FTree.Path(), .PlugClass = pcVSTEffect});
         FScanner.Presets.DatabaseFolder = FDatabase.Path();
-        FScanner.Presets.InstalledFolder = FDatabase.Path(L"Installed\\");
+        FScanner.Presets.InstalledFolder = FDatabase.Path(InstalledName).append(L"\\");
     }
 
     void operator()() {
@@ -34,22 +145,70 @@ public:
             throw std::runtime_error("The scan found nothing");
     }
 
+    /// What the last scan stored.
+    TTreeListing Stored() const { return ListTree(FScanner.Presets.InstalledFolder); }
+
 private:
     TTempFolder FTree;
     TTempFolder FDatabase;
     TPluginScanner FScanner{L""};
 };
 
+TTreeListing StoreOnce(TScanRun& scan) {
+    scan();
+    return scan.Stored();
+}
+
+/// A scan, and the yardstick that writes what it stored. Each has run once, to fill caches.
+struct TScanPair {
+    explicit TScanPair(int fileCount) : Scan(fileCount), Plain(StoreOnce(Scan)) { Plain(); }
+
+    TScanRun Scan;
+    TPlainStore Plain;
+};
+
+/// The seconds of the scan and of its yardstick, timed in turns. Every other turn the yardstick goes first, so that
+/// neither meets the leftovers of the other more often.
+std::pair<double, double> TimeBoth(TScanPair& pair, bool plainFirst) {
+    double scan = 0, plain = 0;
+    if (plainFirst)
+        plain = SecondsOf([&] { pair.Plain(); });
+    scan = SecondsOf([&] { pair.Scan(); });
+    if (!plainFirst)
+        plain = SecondsOf([&] { pair.Plain(); });
+    return {scan, plain};
+}
+
 } // namespace
 
+// The growth of the scan, divided by that of its yardstick, is the ratio of the large scan to its yardstick divided by
+// that of the small one. A large turn takes half a minute, so each is set against the median of a few small ones.
 void RunBenchmarks() {
-    constexpr int Turns = 5;
-    TScanRun small(200);
-    TScanRun large(2000);
-    std::vector<double> ratios;
-    for (int turn = 0; turn < Turns; ++turn)
-        ratios.push_back(SecondsOf([&] { large(); }) / SecondsOf([&] { small(); }));
-    Report("scanning and storing 2,000 plugin files without loading them, against 200", Percentile(ratios, 0.5), 15);
+    constexpr int LargeTurns = 3;
+    constexpr int SmallTurnsEach = 5;
+    TScanPair small(200);
+    TScanPair large(2000);
+
+    std::vector<double> smallRatios, largeRatios, growthRatios, plainGrowths;
+    for (int turn = 0; turn < LargeTurns; ++turn) {
+        std::vector<double> turnRatios, turnPlain;
+        for (int smallTurn = 0; smallTurn < SmallTurnsEach; ++smallTurn) {
+            const auto [scan, plain] = TimeBoth(small, (turn + smallTurn) % 2 == 1);
+            turnRatios.push_back(scan / plain);
+            turnPlain.push_back(plain);
+        }
+        const auto [scan, plain] = TimeBoth(large, turn % 2 == 1);
+        smallRatios.insert(smallRatios.end(), turnRatios.begin(), turnRatios.end());
+        largeRatios.push_back(scan / plain);
+        growthRatios.push_back(largeRatios.back() / Percentile(turnRatios, 0.5));
+        plainGrowths.push_back(plain / Percentile(turnPlain, 0.5));
+    }
+    Report("scanning and storing 200 plugin files / writing the same files", Percentile(smallRatios, 0.5), 1.5);
+    Report("scanning and storing 2,000 plugin files / writing the same files", Percentile(largeRatios, 0.5), 1.5);
+    ReportShown(ToUtf8(Format(L"floor: writing the %d files of 2,000 / the %d of 200", large.Plain.FileCount(),
+                              small.Plain.FileCount())),
+                Percentile(plainGrowths, 0.5));
+    Report("growth of the scan from 200 to 2,000 / growth of the floor", Percentile(growthRatios, 0.5), 1.2);
 }
 
 } // namespace rb
