@@ -14,35 +14,48 @@ bool Unprotect(const std::wstring& path) {
     return FileExists(path) && SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-} // namespace
-
-void WriteFileOver(const std::wstring& path, TByteSpan bytes) {
-    try {
-        WriteAllBytes(path, bytes);
-    } catch (const EFCreateError&) {
-        if (!Unprotect(path))
-            throw;
-        WriteAllBytes(path, bytes);
-    }
-}
-
-void WriteHiddenFileOver(const std::wstring& path, TByteSpan bytes) {
-    const auto create = [&] {
-        return TKernelHandle(ValidOrNull(
-            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr)));
+/// A new file is asked for first: the database is written into empty folders, and under Wine a creation that may
+/// replace costs a sixth more.
+TKernelHandle CreateOver(const std::wstring& path, DWORD attributes, bool& created) {
+    const auto create = [&](DWORD disposition) {
+        return TKernelHandle(
+            ValidOrNull(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, attributes, nullptr)));
     };
-    TKernelHandle file = create();
+    created = true;
+    if (TKernelHandle file = create(CREATE_NEW))
+        return file;
+    created = false;
+    TKernelHandle file = create(CREATE_ALWAYS);
     if (!file) {
         const DWORD error = GetLastError();
         if (Unprotect(path))
-            file = create();
+            file = create(CREATE_ALWAYS);
         if (!file)
             throw EFCreateError(Format(L"Cannot create file \"%s\". %s", path, SysErrorMessage(error)));
     }
+    return file;
+}
+
+void WriteAll(const TKernelHandle& file, TByteSpan bytes) {
     DWORD written = 0;
     if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
         throw EWriteError(L"Stream write error");
+}
+
+} // namespace
+
+void WriteFileOver(const std::wstring& path, TByteSpan bytes) {
+    bool created = false;
+    WriteAll(CreateOver(path, FILE_ATTRIBUTE_NORMAL, created), bytes);
+}
+
+void WriteHiddenFileOver(const std::wstring& path, TByteSpan bytes) {
+    bool created = false;
+    WriteAll(CreateOver(path, FILE_ATTRIBUTE_HIDDEN, created), bytes);
+    // Wine keeps the attributes of a file that it replaces.
+    if (!created)
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
 }
 
 void CopyFileOver(const std::wstring& source, const std::wstring& target) {

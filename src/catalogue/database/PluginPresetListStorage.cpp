@@ -96,7 +96,7 @@ private:
             return std::nullopt;
         }
         TBytes state = BuildPresetState(entry, plugClass);
-        WriteAllBytes(target, state);
+        WriteFileOver(target, state);
         FList.Log(Format(L"Save \"%s\": created preset file \"%s\"", entry.Name, entry.PresetFileName));
         return state;
     }

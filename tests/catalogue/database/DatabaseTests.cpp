@@ -1,7 +1,9 @@
+#include "catalogue/database/FileReplacing.h"
 #include "catalogue/database/NfoLines.h"
 #include "catalogue/database/PluginPresetList.h"
 #include "catalogue/database/PresetNfoLayout.h"
 #include "catalogue/database/StagedFolder.h"
+#include "runtime/Exceptions.h"
 #include "runtime/Files.h"
 #include "runtime/Text.h"
 #include "support/TestFiles.h"
@@ -175,6 +177,32 @@ TEST_F(PresetList, ANameIsFreeOnlyWhenNeitherItsPresetNorItsDescriptionIsTaken) 
     EXPECT_TRUE(FileExists(List.InstalledFolder + L"Effects\\VST\\Working_x64.tss"));
     EXPECT_TRUE(FileExists(List.InstalledFolder + L"Effects\\VST\\Working_x64.nfo"));
     EXPECT_EQ(List.Entries[1].PresetFileName, List.InstalledFolder + L"Effects\\VST\\Working_x64.tss");
+}
+
+TEST(FileReplacing, AFileIsWrittenOverWhateverItsAttributesAndHiddenOnRequest) {
+    const TTempFolder folder;
+    const auto text = [](std::string_view bytes) {
+        return TByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    };
+    const auto hidden = [](const std::wstring& path) {
+        return (GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0;
+    };
+    for (const DWORD attributes : {FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_READONLY,
+                                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}) {
+        const std::wstring path = folder.Path(L"file.nfo");
+        WriteHiddenFileOver(path, text("new"));
+        EXPECT_TRUE(hidden(path));
+        SetFileAttributesW(path.c_str(), attributes);
+        WriteFileOver(path, text("plain"));
+        EXPECT_EQ(ReadAllBytes(path), TBytes(text("plain").begin(), text("plain").end())) << attributes;
+        SetFileAttributesW(path.c_str(), attributes);
+        WriteHiddenFileOver(path, text("hidden"));
+        EXPECT_EQ(ReadAllBytes(path), TBytes(text("hidden").begin(), text("hidden").end())) << attributes;
+        EXPECT_TRUE(hidden(path)) << attributes;
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+    EXPECT_THROW(WriteFileOver(folder.Path(L"missing\\file.nfo"), text("x")), EFCreateError);
 }
 
 } // namespace
