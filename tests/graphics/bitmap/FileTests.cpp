@@ -78,6 +78,43 @@ TEST(ImageFiles, APngIsPremultipliedIntoPrivateStorage) {
     }
 }
 
+TEST(ImageFiles, APngOfAnotherKindKeepsTheStoredColoursOfItsClearPixels) {
+    using enum TPngColorType;
+    // Three pixels: clear, half clear and opaque; 16-bit samples are big-endian.
+    const TPngData images[] = {
+        {.Width = 3, .Height = 1, .ColorType = GrayAlpha, .Samples = {0x40, 0, 0xC0, 0x80, 0xFF, 0xFF}},
+        {.Width = 3,
+         .Height = 1,
+         .ColorType = GrayAlpha,
+         .BitDepth = 16,
+         .Samples = {0x40, 0x01, 0, 0, 0xC0, 0xFE, 0x80, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {.Width = 3, .Height = 1, .ColorType = Rgba, .BitDepth = 16, .Samples = {0x40, 1, 0x80, 2, 0x20, 3,
+                                                                                 0,    0, 0xC0, 4, 0xC0, 5,
+                                                                                 0xC0, 6, 0x80, 0, 0xFF, 7,
+                                                                                 0xFF, 8, 0xFF, 9, 0xFF, 0xFF}},
+        {.Width = 3,
+         .Height = 1,
+         .ColorType = Palette,
+         .Palette = {0x40, 0x80, 0x20, 0xC0, 0xC0, 0xC0, 0xFF, 0xFF, 0xFF},
+         .Transparency = {0, 0x80},
+         .Samples = {0, 1, 2}},
+        {.Width = 3,
+         .Height = 1,
+         .ColorType = Rgb,
+         .Transparency = {0, 0x40, 0, 0x80, 0, 0x20},
+         .Samples = {0x40, 0x80, 0x20, 0xC0, 0xC0, 0xC0, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const TPngData& image : images) {
+        SCOPED_TRACE(testing::Message() << "colour type " << int(image.ColorType) << ", " << image.BitDepth << " bits");
+        TMemoryStream stream(EncodePng(image, 6));
+        TDIB dib;
+        dib.LoadPNGFromStream(stream);
+        EXPECT_EQ(dib.BitCount(), 24);
+        const bool gray = image.ColorType == GrayAlpha;
+        EXPECT_EQ(ValuesOf(dib), (TValues{gray ? 0x404040U : 0x408020U, 0xC0C0C0, 0xFFFFFF}));
+    }
+}
+
 TEST(ImageFiles, APngCarriesTheDensity) {
     TDIB dib;
     dib.LoadFromFile(SampleImagePath(L"filtered.png"));
