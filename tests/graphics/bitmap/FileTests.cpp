@@ -20,11 +20,13 @@ struct THandMadeBmp {
     TValues MasksOrColors = {0};
     TBytes Pixels = {0, 0, 0, 0};
     DWORD HeaderSize = sizeof(BITMAPINFOHEADER);
+    /// Else as many as there are.
+    std::optional<DWORD> ColorsUsed;
 
     TBytes Bytes() const {
         TByteWriter file;
         file.WriteTextField("BM", 14);
-        const DWORD colorsUsed = Compression == BI_BITFIELDS ? 0 : MasksOrColors.size();
+        const DWORD colorsUsed = ColorsUsed.value_or(Compression == BI_BITFIELDS ? 0 : MasksOrColors.size());
         file.Write<BITMAPINFOHEADER>(
             {HeaderSize, Width, Height, 1, BitCount, Compression, ImageSize.value_or(Pixels.size()), 0, 0, colorsUsed});
         for (const std::uint32_t value : MasksOrColors)
@@ -182,6 +184,25 @@ TEST(ImageFiles, RowOrderMasksAndTheShortHeader) {
     core.WriteBytes(TBytes{1, 2, 3, 255, 0, 0, 0});
     Load(dib, core.Bytes());
     EXPECT_EQ(ColorsOf(dib), TValues{0x030201});
+}
+
+TEST(ImageFiles, ColoursPastTheFirst256AreSkipped) {
+    TValues colors(300, 0xFFFFFF);
+    for (std::uint32_t i = 0; i < 256; ++i)
+        colors[i] = i;
+    TDIB dib;
+    Load(dib, THandMadeBmp{2, 1, 24, BI_RGB, {}, colors, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0, 0}}.Bytes());
+    EXPECT_EQ(ValuesOf(dib), (TValues{0x332211, 0x665544}));
+    Load(dib, THandMadeBmp{2, 1, 8, BI_RGB, {}, colors, {255, 1, 0, 0}}.Bytes());
+    EXPECT_EQ(ColorsOf(dib), (TValues{0x0000FF, 0x000001}));
+
+    const auto kept = MakeDIB(1, 1, 24, {7});
+    for (const DWORD claimed : {302U, UINT32_MAX}) {
+        EXPECT_THROW(Load(*kept, THandMadeBmp{.BitCount = 24, .MasksOrColors = colors, .ColorsUsed = claimed}.Bytes()),
+                     EReadError)
+            << claimed;
+    }
+    EXPECT_EQ(ValuesOf(*kept), TValues{7});
 }
 
 TEST(ImageFiles, RunLengthDataStaysInsideTheImageAndTheInput) {
