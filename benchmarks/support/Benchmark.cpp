@@ -74,9 +74,8 @@ std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works, int t
 
 double MedianOverTurns(const std::vector<std::vector<double>>& seconds,
                        const std::function<double(const std::vector<double>&)>& figure) {
-    std::vector<double> figures;
-    for (const std::vector<double>& turn : seconds)
-        figures.push_back(figure(turn));
+    std::vector<double> figures(seconds.size());
+    std::ranges::transform(seconds, figures.begin(), figure);
     return Percentile(std::move(figures), 0.5);
 }
 
