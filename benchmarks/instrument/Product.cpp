@@ -66,8 +66,8 @@ void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
     // Beside the host's window, where it covers nothing of the editor.
     const TEmptyPaintWindow floorWindow(editor, {host.right - host.left, 0});
     TWork floor = [&] { RedrawWindow(floorWindow.Handle(), nullptr, nullptr, Flags); };
-    const bool floorMeasured = floorWindow.IsPaintedBy(floor);
-    if (!floorMeasured)
+    const std::string whyNoFloor = floorWindow.WhyNotMeasurable(floor);
+    if (!whyNoFloor.empty())
         floor = [] {};
 
     enum { Repaint, Floor, Copy };
@@ -77,10 +77,10 @@ void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
     Report("instrument: full editor repaint, our share / copy of its pixels",
            MedianOverTurns(seconds, [](const auto& s) { return (s[Repaint] - s[Floor]) / s[Copy]; }), 30);
     constexpr std::string_view FloorName = "instrument: floor, an empty paint cycle / the same copy";
-    if (floorMeasured)
+    if (whyNoFloor.empty())
         ReportShown(FloorName, MedianOverTurns(seconds, [](const auto& s) { return s[Floor] / s[Copy]; }));
     else
-        ReportNotMeasured(FloorName, "its window had no WM_PAINT; the line above counts it as ours");
+        ReportNotMeasured(FloorName, whyNoFloor + "; the line above counts it as ours");
 }
 
 } // namespace

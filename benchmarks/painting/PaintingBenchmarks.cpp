@@ -98,9 +98,12 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
     TWork wholeFloor = EmptyPaintCycle(fewFloor, wholeArea.get());
     // The panels are of one size, so one invalid area does for both.
     TWork manyFloorCycle = EmptyPaintCycle(manyFloor, wholeArea.get());
-    const bool floorMeasured =
-        fewFloor.IsPaintedBy(wheelFloor) && fewFloor.IsPaintedBy(wholeFloor) && manyFloor.IsPaintedBy(manyFloorCycle);
-    if (!floorMeasured)
+    std::string whyNoFloor = fewFloor.WhyNotMeasurable(wheelFloor);
+    if (whyNoFloor.empty())
+        whyNoFloor = fewFloor.WhyNotMeasurable(wholeFloor);
+    if (whyNoFloor.empty())
+        whyNoFloor = manyFloor.WhyNotMeasurable(manyFloorCycle);
+    if (!whyNoFloor.empty())
         wheelFloor = wholeFloor = manyFloorCycle = [] {};
 
     std::vector<std::uint32_t> pixels(PanelSide * PanelSide, 1), copy(pixels.size());
@@ -120,10 +123,10 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
 
     constexpr std::string_view WholeFloorName = "Floor: an empty paint cycle of the panel / a copy of its pixels";
     constexpr std::string_view WheelFloorName = "Floor: the same over one wheel / the same copy";
-    if (!floorMeasured) {
-        constexpr std::string_view Why = "its window had no WM_PAINT; the lines above count it as ours";
-        ReportNotMeasured(WholeFloorName, Why);
-        ReportNotMeasured(WheelFloorName, Why);
+    if (!whyNoFloor.empty()) {
+        const std::string why = whyNoFloor + "; the lines above count it as ours";
+        ReportNotMeasured(WholeFloorName, why);
+        ReportNotMeasured(WheelFloorName, why);
         return;
     }
     ReportShown(WholeFloorName, MedianOverTurns(seconds, [](const auto& s) { return s[WholeFloor] / s[Copy]; }));

@@ -2,6 +2,7 @@
 
 #include "runtime/Format.h"
 #include "runtime/System.h"
+#include "runtime/Text.h"
 
 #include <cstdio>
 #include <vector>
@@ -20,7 +21,7 @@ LRESULT CALLBACK PaintNothing(HWND window, UINT msg, WPARAM wParam, LPARAM lPara
     return 0;
 }
 
-/// A class of plain windows that paint nothing, one for each class style.
+/// A class of plain windows that paint nothing, one for each class style; null when it cannot be registered.
 const wchar_t* ClassWithStyle(UINT style) {
     static std::vector<std::pair<UINT, std::wstring>> registered;
     for (const auto& [known, name] : registered)
@@ -33,11 +34,11 @@ const wchar_t* ClassWithStyle(UINT style) {
                                 .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                 .lpszClassName = name.c_str()};
     if (!RegisterClassW(&windowClass))
-        RaiseLastOSError(L"Cannot register a window class");
+        return nullptr;
     return registered.emplace_back(style, std::move(name)).second.c_str();
 }
 
-/// Shown without taking the focus from the windows that are measured.
+/// Shown without taking the focus from the windows that are measured; null when it cannot be created.
 HWND CreateCopy(HWND original, HWND parent, POINT shift) {
     RECT bounds;
     GetWindowRect(original, &bounds);
@@ -46,12 +47,13 @@ HWND CreateCopy(HWND original, HWND parent, POINT shift) {
     OffsetRect(&bounds, shift.x, shift.y);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(original, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(original, GWL_EXSTYLE));
-    const HWND copy = CreateWindowExW(exStyle, ClassWithStyle(GetClassLongW(original, GCL_STYLE)), L"",
-                                      style & ~WS_VISIBLE, bounds.left, bounds.top, bounds.right - bounds.left,
-                                      bounds.bottom - bounds.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!copy)
-        RaiseLastOSError(L"Cannot create a window");
-    if (style & WS_VISIBLE)
+    const wchar_t* className = ClassWithStyle(GetClassLongW(original, GCL_STYLE));
+    if (!className)
+        return nullptr;
+    const HWND copy = CreateWindowExW(exStyle, className, L"", style & ~WS_VISIBLE, bounds.left, bounds.top,
+                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    if (copy && (style & WS_VISIBLE))
         ShowWindow(copy, SW_SHOWNOACTIVATE);
     return copy;
 }
@@ -64,17 +66,24 @@ TEmptyPaintWindow::TEmptyPaintWindow(HWND original, POINT shift) {
          window = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr)
         chain.insert(chain.begin(), window);
     FTopLevel.reset(CreateCopy(chain.front(), nullptr, shift));
-    FWindow = FTopLevel.get();
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        FWindow = CreateCopy(chain[i], FWindow, {});
+    HWND window = FTopLevel.get();
+    for (std::size_t i = 1; window && i < chain.size(); ++i)
+        window = CreateCopy(chain[i], window, {});
+    if (!window) {
+        FFailure = "no window for it: " + ToUtf8(SysErrorMessage(GetLastError()));
+        return;
+    }
+    FWindow = window;
     SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&FPaints));
     UpdateWindow(FTopLevel.get());
 }
 
-bool TEmptyPaintWindow::IsPaintedBy(const TWork& cycle) const {
+std::string TEmptyPaintWindow::WhyNotMeasurable(const TWork& cycle) const {
+    if (!FWindow)
+        return FFailure;
     const int before = FPaints;
     cycle();
-    return FPaints > before;
+    return FPaints > before ? std::string() : "its window had no WM_PAINT";
 }
 
 TRegionHandle InvalidAreaAfter(HWND window, const TWork& invalidate) {

@@ -4,6 +4,8 @@
 #include "runtime/Win32.h"
 #include "support/Benchmark.h"
 
+#include <string>
+
 namespace rb {
 
 /// A window that stands in for one of ours, to measure what an empty paint cycle costs on this machine: the floor
@@ -14,17 +16,18 @@ namespace rb {
 /// nothing that is measured.
 class TEmptyPaintWindow {
 public:
-    /// `shift` is how far the copy of the top-level window stands from the original. Raises EOSError when a window
-    /// cannot be created.
+    /// `shift` is how far the copy of the top-level window stands from the original.
     TEmptyPaintWindow(HWND original, POINT shift);
 
+    /// Null when it could not be created.
     HWND Handle() const { return FWindow; }
-    /// Whether `cycle` brings the window a WM_PAINT: if not, timing it measures no floor.
-    bool IsPaintedBy(const TWork& cycle) const;
+    /// Empty when `cycle` brings the window a WM_PAINT; otherwise why timing it would measure no floor.
+    std::string WhyNotMeasurable(const TWork& cycle) const;
 
 private:
     TWindowHandle FTopLevel;
     HWND FWindow = nullptr;
+    std::string FFailure;
     int FPaints = 0;
 };
 
