@@ -122,7 +122,7 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
         12);
 
     constexpr std::string_view WholeFloorName = "Floor: an empty paint cycle of the panel / a copy of its pixels";
-    constexpr std::string_view WheelFloorName = "Floor: the same over one wheel / the same copy";
+    constexpr std::string_view WheelFloorName = "Floor: the same over one wheel's area / the same copy";
     if (!whyNoFloor.empty()) {
         const std::string why = whyNoFloor + "; the lines above count it as ours";
         ReportNotMeasured(WholeFloorName, why);

@@ -4,7 +4,6 @@
 #include "runtime/System.h"
 #include "runtime/Text.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace rb {
