@@ -171,6 +171,25 @@ TEST(Vst3Processing, TheContextDescribesTheTransport) {
     EXPECT_EQ(std::tuple(seen.state, seen.barPositionMusic, seen.samplesToNextClock), std::tuple(0x29706u, 0, 0));
 }
 
+TEST(Vst3Processing, ContinuousTimeCountsTheSamplesSinceActivation) {
+    TVst3Rig rig;
+    TVST3Plugin& plugin = rig.Load();
+    std::vector<std::int64_t> times;
+    rig.Watch(L"component.process", [&](TCall& call) {
+        const ProcessContext& context = *static_cast<ProcessData*>(call.Data)->processContext;
+        EXPECT_TRUE(context.state & ProcessContext::kContTimeValid);
+        times.push_back(context.continousTimeSamples);
+    });
+    plugin.SetActive(true);
+    for (const int frames : {64, 100, 36})
+        rig.Process(frames);
+    plugin.SetActive(false);
+    plugin.SetActive(true);
+    rig.Process(8);
+    rig.Process(8);
+    EXPECT_EQ(times, (std::vector<std::int64_t>{0, 64, 164, 0, 8}));
+}
+
 TEST(Vst3Processing, AllocatesNothingInTheSteadyState) {
     TPluginLoadInfo info;
     const TTempFolder folder;
