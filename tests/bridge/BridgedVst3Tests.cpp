@@ -1,0 +1,52 @@
+// VST 3 plugins in the bridge program, which must take them as the in-process back end does.
+
+#include "bridge/BridgeTesting.h"
+#include "fixtures/bridge/StrictVst3Plugin.h"
+
+namespace rb {
+namespace {
+
+class BridgedVst3 : public TBridgeTest {
+protected:
+    BridgedVst3() { LoadInfo.PlugClass = pcVST3Effect; }
+
+    TBridgedPlugin& Load(std::wstring_view fixture, std::wstring_view as) {
+        LoadInfo.SetFileName(Folder.Copy(FixturePath(fixture), std::wstring(as)));
+        EXPECT_TRUE(Create().IsValid);
+        return *Plugin;
+    }
+
+    /// Whether a block comes back halved.
+    static bool HalvesABlock(TBaseAudioPlugin& plugin) {
+        constexpr int Frames = 32;
+        TTestBuffers inputs({Frames, Frames});
+        const TTestBuffers outputs({Frames, Frames});
+        plugin.Process(inputs.FillWithRamp(), outputs, Frames);
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            std::vector<float> expected = inputs.Samples()[channel];
+            std::ranges::transform(expected, expected.begin(), [](float sample) { return sample * strict_vst3::Gain; });
+            expected.back() = TTestBuffers::Stale;
+            if (outputs.Samples()[channel] != expected)
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(BridgedVst3, IsSwitchedOnAndOffAndHasItsBusesSwitchedOnTheProgramsMainThread) {
+    TBridgedPlugin& plugin = Load(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    EXPECT_TRUE(HalvesABlock(plugin));
+    plugin.Reset();
+    plugin.RefreshInfo();
+    EXPECT_TRUE(HalvesABlock(plugin));
+    plugin.SetActive(false);
+
+    DWORD exitCode = 0;
+    ASSERT_TRUE(GetExitCodeProcess(plugin.Bridge().PeerProcess(), &exitCode));
+    EXPECT_EQ(exitCode, STILL_ACTIVE);
+    EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
+} // namespace
+} // namespace rb
