@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
+#include "fixtures/vst3/Vst3Fixture.h"
 
 namespace rb {
 namespace {
@@ -46,6 +47,23 @@ TEST_F(BridgedVst3, IsSwitchedOnAndOffAndHasItsBusesSwitchedOnTheProgramsMainThr
     ASSERT_TRUE(GetExitCodeProcess(plugin.Bridge().PeerProcess(), &exitCode));
     EXPECT_EQ(exitCode, STILL_ACTIVE);
     EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
+TEST_F(BridgedVst3, KnowsAModuleLoadedByItsFileByTheClassThatItMade) {
+    TBridgedPlugin& plugin = Load(L"vst3_plugin.dll", L"fixture.vst3");
+    const struct {
+        TGuid ClassID;
+        bool Same;
+    } cases[] = {
+        {vst3_fixture::ComponentID, true},
+        {vst3_fixture::ZitherID, false},
+        {{}, false},
+    };
+    for (const auto& [classID, same] : cases) {
+        TPluginLoadInfo other = LoadInfo;
+        other.ClassID = classID;
+        EXPECT_EQ(plugin.IsSamePlugin(other), same) << ToUtf8(GuidToString(classID));
+    }
 }
 
 } // namespace

@@ -250,9 +250,11 @@ bool TBridgedPlugin::IsSamePlugin(const TPluginLoadInfo& loadInfo) {
         return SameText(ExtractFileName(loadInfo.FileName()), ExtractFileName(LoadInfo.FileName()));
     case pcDirectXEffect:
     case pcDirectXGenerator:
+        return loadInfo.ClassID == LoadInfo.ClassID;
     case pcVST3Effect:
     case pcVST3Generator:
-        return loadInfo.ClassID == LoadInfo.ClassID;
+        // A module loaded by its file alone says which of its classes it made.
+        return loadInfo.ClassID == (ClassID.IsNull() ? LoadInfo.ClassID : ClassID);
     default:
         return true;
     }
