@@ -66,5 +66,12 @@ TEST_F(BridgedVst3, KnowsAModuleLoadedByItsFileByTheClassThatItMade) {
     }
 }
 
+TEST_F(BridgedVst3, AModuleOfSeveralClassesLoadedByItsFileIsAShell) {
+    TBridgedPlugin& plugin = Load(L"vst3_plugin.dll", L"fixture shell.vst3");
+    EXPECT_TRUE(plugin.IsShell);
+    ASSERT_EQ(plugin.ShellPlugins.Count(), 2);
+    EXPECT_EQ(plugin.ShellPlugins.GetItem(0)->Name + L" " + plugin.ShellPlugins.GetItem(1)->Name, L"Fixture Zither");
+}
+
 } // namespace
 } // namespace rb

@@ -153,6 +153,7 @@ void TBridgedPlugin::AdoptDescription() {
     IsInstrument = traits & TraitIsInstrument;
 
     ReadShellList(FBridge.StateView(), ShellPlugins);
+    IsShell = ShellPlugins.Count() > 0;
     if (auto editor = HasEditor ? BridgedEditorFactory(*this) : nullptr)
         AddEditor(std::move(editor));
 
