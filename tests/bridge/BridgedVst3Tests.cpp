@@ -3,9 +3,12 @@
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
 #include "fixtures/vst3/Vst3Fixture.h"
+#include "plugin/vst3/VST3Plugin.h"
 
 namespace rb {
 namespace {
+
+enum class TPlace { InProcess, Bridged };
 
 class BridgedVst3 : public TBridgeTest {
 protected:
@@ -71,6 +74,33 @@ TEST_F(BridgedVst3, AModuleOfSeveralClassesLoadedByItsFileIsAShell) {
     EXPECT_TRUE(plugin.IsShell);
     ASSERT_EQ(plugin.ShellPlugins.Count(), 2);
     EXPECT_EQ(plugin.ShellPlugins.GetItem(0)->Name + L" " + plugin.ShellPlugins.GetItem(1)->Name, L"Fixture Zither");
+}
+
+class Vst3ProgramList : public BridgedVst3, public testing::WithParamInterface<TPlace> {};
+INSTANTIATE_TEST_SUITE_P(, Vst3ProgramList, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewIsReadAgainAndTheOwnerTold) {
+    std::unique_ptr<TBaseAudioPlugin> inProcess;
+    if (GetParam() == TPlace::InProcess) {
+        LoadInfo.SetFileName(FixturePath(L"strict_vst3.dll"));
+        inProcess = std::make_unique<TVST3Plugin>(&Host, LoadInfo, Settings);
+    }
+    TBaseAudioPlugin& plugin = inProcess ? *inProcess : Load(L"strict_vst3.dll", L"strict.vst3");
+    ASSERT_EQ(plugin.ProgramCount, strict_vst3::FirstBankSize);
+    Host.Take();
+
+    // The controller hears of the new value when the owner brings its editor up to date.
+    plugin.SetParamValue(0, 1, false, false);
+    TLines told;
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        told = Host.Take();
+        return !told.empty();
+    }));
+    EXPECT_EQ(told, TLines{L"info 1"});
+    EXPECT_EQ(plugin.ProgramCount, strict_vst3::SecondBankSize);
+    EXPECT_EQ(plugin.GetProgramName(strict_vst3::SecondBankSize - 1), L"B 15");
 }
 
 } // namespace
