@@ -45,6 +45,12 @@ void RestoreState(TBaseAudioPlugin& plugin, TStateKind kind, TStream& stream) {
         plugin.LoadVstPreset(stream);
 }
 
+/// Requests that the proxy may have answered by any thread, but that start or stop the plugin, or change its buses:
+/// plugins take those only on their main thread, and may send their other half messages from inside them.
+bool NeedsMainThread(std::int32_t code) {
+    return code == WrapperMsgSetConfig || code == WrapperMsgReset || code == WrapperMsgRefreshInfo;
+}
+
 } // namespace
 
 TPluginServer::TPluginServer(const std::wstring& bridgeName, TKernelHandle hostProcess) : FBridge(bridgeName) {
@@ -90,6 +96,11 @@ void TPluginServer::ChangePlugin(Work work, std::uint32_t parts) {
 
 void TPluginServer::HandleRequest(TBridge&, int, TBridgeMessage& request) {
     TBridgeMessageHeader& header = request.Header();
+    if (NeedsMainThread(header.Code) && GetCurrentThreadId() != FBridge.OwnerThreadId()) {
+        // Without waiting for it: the host may be waiting for this thread meanwhile, and the main thread for the host.
+        FBridge.HandOverToOwner(request);
+        return;
+    }
     switch (header.Code) {
     case WrapperMsgProcess:
         ProcessBlock();

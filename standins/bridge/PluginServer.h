@@ -9,8 +9,8 @@ namespace rb {
 
 /// The client side of a bridge: hosts one plugin and answers its proxy's requests.
 ///
-/// The main thread loads and unloads, and has states, programs and the editor; the bridge's processing thread has
-/// parameters and activation; its process thread has the blocks. They take turns through TRemoteHost::Call.
+/// The main thread loads and unloads, and has activation, states, programs and the editor; the bridge's processing
+/// thread has parameters; its process thread has the blocks. They take turns through TRemoteHost::Call.
 class TPluginServer {
 public:
     TPluginServer(const std::wstring& bridgeName, TKernelHandle hostProcess);

@@ -322,6 +322,22 @@ TEST_F(TalkativeProgram, PassesOnEveryCallbackAndItsAnswer) {
     EXPECT_EQ(Host.Await(2), (TLines{L"box 4 Sure?", L"status Caf\u00E9 2 0, 20 30, 6"}));
 }
 
+TEST_F(TalkativeProgram, SwitchesThePluginOnAndOffWhileItsMainThreadWaitsForTheHost) {
+    TBridgedPlugin& plugin = Start();
+    Host.Reaction = [&] {
+        plugin.SetActive(false);
+        plugin.SetActive(true);
+    };
+    plugin.SelectProgram(talkative::AskingProgram);
+    EXPECT_EQ(Host.Take(), TLines{L"box 4 Discard?"});
+
+    TTestBuffers inputs({2 * 13, 13});
+    const TTestBuffers outputs({2 * 13, 13});
+    plugin.ProcessBuses(inputs.FillWithRamp(), outputs, 13);
+    EXPECT_EQ(outputs.Samples(), inputs.Samples());
+    EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
 TEST_F(TalkativeProgram, DescribesAChangeBeforeItReportsIt) {
     TBridgedPlugin& plugin = Start();
     std::wstring name = L"Renamed";
