@@ -89,6 +89,8 @@ TEST_F(PluginScanning, StartUpRegistersTheModulesAndSetsUpTheScannerWithoutScann
 TEST_F(PluginScanning, WithRescanAFirstDatabaseIsMadeInPlaceWithoutVerifyingOnlyWhenTheUserHasNone) {
     Host.Write(L"Plugins\\Tessa\\Effects\\Amp\\Amp_x64.dll", "loaded by the host alone");
     const std::wstring effect = Plugin(L"Plugins\\VST\\Effect_x64.dll");
+    // The user's own presets are no database: one is made beside them.
+    Shared.Write(L"TL Studio\\Presets\\Plugin database\\Generators\\Mine.tss", "the user's own");
 
     InitPluginScanning(Host.Path(), true);
     TPluginScanner& scanner = PluginScanner();
@@ -104,6 +106,7 @@ TEST_F(PluginScanning, WithRescanAFirstDatabaseIsMadeInPlaceWithoutVerifyingOnly
               (std::map<std::wstring, int>{{L"Amp_x64.dll", ScanFlagVerified}, {L"Effect_x64.dll", ScanFlagNew}}));
     EXPECT_TRUE(FileExists(Database(L"Installed\\Effects\\Tessa\\Amp.nfo")));
     EXPECT_TRUE(FileExists(Database(L"Installed\\VerifiedIDs.nfo")));
+    EXPECT_EQ(TextOf(Database(L"Generators\\Mine.tss")), "the user's own");
 
     // Once the user has a database, it stays as it is.
     Host.Write(L"Plugins\\Tessa\\Effects\\Bass\\Bass_x64.dll", "loaded by the host alone");
