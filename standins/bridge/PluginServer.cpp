@@ -202,9 +202,12 @@ bool TPluginServer::Load() {
     const TShellPluginInfoList& own = plugin->ShellPlugins;
     WriteShellList(FBridge.ViewOfAtLeast(StateShare, LoadRecordSize(own.Count()), true), own);
 
+    // VST 3 plugins are restarted on their main thread only, so they get their new settings there.
+    const TMethod<bool()> restartWanted =
+        IsVST3Class(FLoadRequest.PlugClass) ? Bind<&TPluginServer::RestartWanted>(this) : nullptr;
     bool described = false;
     FHost.Call(TPluginCall::Describe, [&] {
-        FHosted = std::make_unique<THostedPlugin>(FBridge, std::move(plugin));
+        FHosted = std::make_unique<THostedPlugin>(FBridge, std::move(plugin), restartWanted);
         FHost.TakeChanges();
         described = FHosted->Description.Describe(RefreshEverything);
         FHosted->Description.DescribeKeyNames();
@@ -249,6 +252,13 @@ void TPluginServer::SetConfig(bool active, std::span<const std::uint8_t> payload
         if (active)
             hosted.Blocks.ApplyConfig(config);
         hosted.Plugin->SetActive(active);
+        hosted.Description.UpdateValues();
+    });
+}
+
+void TPluginServer::Restart() {
+    WithPlugin(TPluginCall::Request, [](THostedPlugin& hosted) {
+        hosted.Blocks.ApplyDeferredConfig();
         hosted.Description.UpdateValues();
     });
 }
@@ -304,6 +314,8 @@ LRESULT TPluginServer::WindowProc(UINT message, WPARAM, LPARAM) {
         PublishChanges();
     else if (message == EditorIdleMessage && FEditorFrame)
         FHosted->Plugin->EditorsIdle(true);
+    else if (message == RestartMessage)
+        Restart();
     return 0;
 }
 

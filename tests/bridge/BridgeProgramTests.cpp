@@ -338,6 +338,30 @@ TEST_F(TalkativeProgram, SwitchesThePluginOnAndOffWhileItsMainThreadWaitsForTheH
     EXPECT_TRUE(plugin.Bridge().Connected());
 }
 
+TEST_F(TalkativeProgram, PlaysOnWhileTheMainThreadThatRestartsAVst3PluginWaitsForTheHost) {
+    LoadInfo.PlugClass = pcVST3Effect;
+    TBridgedPlugin& plugin = Start();
+    TTestBuffers inputs({2 * 13, 13});
+    const TTestBuffers outputs({2 * 13, 13});
+    inputs.FillWithRamp();
+    bool played = false;
+    // The program's main thread, which is to restart the plugin at the new rate, waits for this very thread.
+    Host.Reaction = [&] {
+        plugin.SetSampleRate(48'000);
+        plugin.ProcessBuses(inputs, outputs, 13);
+        played = true;
+    };
+    plugin.SelectProgram(talkative::AskingProgram);
+    EXPECT_EQ(Host.Take(), TLines{L"box 4 Discard?"});
+    EXPECT_TRUE(played);
+
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.ProcessBuses(inputs, outputs, 13);
+        return outputs.Samples() == inputs.Samples() || !plugin.Bridge().Connected();
+    }));
+    EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
 TEST_F(TalkativeProgram, DescribesAChangeBeforeItReportsIt) {
     TBridgedPlugin& plugin = Start();
     std::wstring name = L"Renamed";

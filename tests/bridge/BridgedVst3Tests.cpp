@@ -35,6 +35,12 @@ protected:
         }
         return true;
     }
+
+    static bool IsAlive(TBridgedPlugin& plugin) {
+        DWORD exitCode = 0;
+        return GetExitCodeProcess(plugin.Bridge().PeerProcess(), &exitCode) && exitCode == STILL_ACTIVE &&
+               plugin.Bridge().Connected();
+    }
 };
 
 TEST_F(BridgedVst3, IsSwitchedOnAndOffAndHasItsBusesSwitchedOnTheProgramsMainThread) {
@@ -50,6 +56,37 @@ TEST_F(BridgedVst3, IsSwitchedOnAndOffAndHasItsBusesSwitchedOnTheProgramsMainThr
     ASSERT_TRUE(GetExitCodeProcess(plugin.Bridge().PeerProcess(), &exitCode));
     EXPECT_EQ(exitCode, STILL_ACTIVE);
     EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
+TEST_F(BridgedVst3, TakesSettingsThatRestartItWhileActiveOnTheProgramsMainThread) {
+    TBridgedPlugin& plugin = Load(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    ASSERT_TRUE(HalvesABlock(plugin));
+    const struct {
+        const char* Name;
+        void (*Change)(TBaseAudioPlugin& plugin);
+    } cases[] = {
+        {"sample rate", [](TBaseAudioPlugin& plugin) { plugin.SetSampleRate(96'000); }},
+        {"block size", [](TBaseAudioPlugin& plugin) { plugin.SetBlockSize(16); }},
+        {"process mode", [](TBaseAudioPlugin& plugin) { plugin.SetProcessMode(0x02); }},
+        {"all of them",
+         [](TBaseAudioPlugin& plugin) {
+             plugin.SetSampleRate(44'100);
+             plugin.SetBlockSize(512);
+             plugin.SetProcessMode(0);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        change(plugin);
+        // The blocks may be silent while the plugin restarts; then it is set up for the block size and rate.
+        EXPECT_TRUE(PumpUntil([&] {
+            return !IsAlive(plugin) ||
+                   (HalvesABlock(plugin) && plugin.Latency == strict_vst3::LatencyAt(plugin.SampleRate));
+        })) << name;
+        ASSERT_TRUE(IsAlive(plugin)) << name;
+        EXPECT_TRUE(HalvesABlock(plugin)) << name;
+    }
+    plugin.SetActive(false);
 }
 
 TEST_F(BridgedVst3, KnowsAModuleLoadedByItsFileByTheClassThatItMade) {
