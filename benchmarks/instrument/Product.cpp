@@ -4,6 +4,7 @@
 #include "runtime/System.h"
 #include "runtime/Text.h"
 #include "runtime/Thread.h"
+#include "support/PaintFloor.h"
 #include "support/Programs.h"
 #include "support/Resources.h"
 #include "support/RoundTrip.h"
@@ -68,8 +69,8 @@ private:
     std::vector<std::unique_ptr<TThread>> FThreads;
 };
 
-// The memory of an instance is judged by our share of it: less what as many idle threads as it starts commit. Windows
-// commits a small part of each stack, and Wine all of it, so the threads alone differ several times between the two.
+// The memory of an instance is judged by our share of it: less what as many idle threads as it starts commit. What a
+// thread commits depends on the platform, not on our code: under Wine it is its whole stack and more.
 void BenchmarkFurtherInstances(TProduct& product) {
     constexpr int Count = 15;
     constexpr double Megabyte = 1 << 20;
@@ -106,15 +107,37 @@ void BenchmarkFurtherInstances(TProduct& product) {
         ReportNotMeasured(floorName, "the process's threads cannot be counted; the line above counts them as ours");
 }
 
+// The repaint is judged by our share of it: less an empty paint cycle of a plain window of the editor's size, by the
+// same call. The copy of the pixels stays the yardstick, since it involves no window.
 void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
+    constexpr int Turns = 101;
+    constexpr UINT Flags = RDW_INVALIDATE | RDW_UPDATENOW;
     ShowWindow(product.Host.Window(), SW_SHOW);
     instrument.ShowEditorIn(product.Host.Window());
+    const HWND editor = instrument.EditorWindow();
     const host::TPicture picture = instrument.EditorPicture();
     std::vector<std::uint32_t> pixels(picture.Width * picture.Height, 1), copy(pixels.size());
-    Compare(
-        "instrument: full editor repaint / copy of its pixels", 30,
-        [&] { RedrawWindow(instrument.EditorWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); },
-        [&] { std::ranges::copy(pixels, copy.begin()); });
+
+    RECT host;
+    GetWindowRect(product.Host.Window(), &host);
+    // Beside the host's window, where it covers nothing of the editor.
+    const TEmptyPaintWindow floorWindow(editor, {host.right - host.left, 0});
+    TWork floor = [&] { RedrawWindow(floorWindow.Handle(), nullptr, nullptr, Flags); };
+    const std::string whyNoFloor = floorWindow.WhyNotMeasurable(floor);
+    if (!whyNoFloor.empty())
+        floor = [] {};
+
+    enum { Repaint, Floor, Copy };
+    const TWork works[] = {[&] { RedrawWindow(editor, nullptr, nullptr, Flags); }, floor,
+                           [&] { std::ranges::copy(pixels, copy.begin()); }};
+    const auto seconds = TimeInTurns(works, Turns);
+    Report("instrument: full editor repaint, our share / copy of its pixels",
+           MedianOverTurns(seconds, [](const auto& s) { return (s[Repaint] - s[Floor]) / s[Copy]; }), 30);
+    constexpr std::string_view FloorName = "instrument: floor, an empty paint cycle / the same copy";
+    if (whyNoFloor.empty())
+        ReportShown(FloorName, MedianOverTurns(seconds, [](const auto& s) { return s[Floor] / s[Copy]; }));
+    else
+        ReportNotMeasured(FloorName, whyNoFloor + "; the line above counts it as ours");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "gui/controls/WPControlForm.h"
 #include "gui/core/PaintEngine.h"
 #include "support/Benchmark.h"
+#include "support/PaintFloor.h"
 #include "windowing/Application.h"
 #include "windowing/Form.h"
 
@@ -14,6 +15,8 @@ constexpr int PanelSide = 400;
 constexpr int WheelSide = 17;
 constexpr int Pitch = 22;
 constexpr int Columns = PanelSide / Pitch;
+/// Enough for the medians of differences to settle.
+constexpr int ScreenTurns = 101;
 
 /// A panel on the screen, with a wallpaper and some wheels.
 class TWheelPanel {
@@ -43,6 +46,13 @@ public:
     TWork RepaintOneWheel() const {
         return [this] { FPanel.GraphicControls().front()->Repaint(); };
     }
+    TWork InvalidateAll() const {
+        return [this] { FPanel.Invalidate(); };
+    }
+    TWork InvalidateOneWheel() const {
+        return [this] { FPanel.GraphicControls().front()->Invalidate(); };
+    }
+    HWND Window() const { return FPanel.ExistingHandle(); }
 
     /// The engine's share of a repaint: all but the window messages and the copy to the screen.
     TWork Render(TDIB& picture, const TRect& area) const {
@@ -57,20 +67,79 @@ private:
     TWPControlForm& FPanel = *CreateComponent<TWPControlForm>(FForm.get());
 };
 
-} // namespace
+/// The same calls as a repaint of a panel: RedrawWindow over the invalid area, then UpdateWindow.
+TWork EmptyPaintCycle(const TEmptyPaintWindow& window, HRGN area) {
+    return [&window, area] {
+        RedrawWindow(window.Handle(), nullptr, area, RDW_INVALIDATE | RDW_NOCHILDREN);
+        UpdateWindow(window.Handle());
+    };
+}
 
-void RunBenchmarks() {
-    const TWheelPanel few(0, 30);
-    const TWheelPanel many(PanelSide, 300);
+void BenchmarkIntoBitmap(const TWheelPanel& few, const TWheelPanel& many) {
     TDIB picture(PanelSide, PanelSide, 32, false);
     const TRect whole = picture.BoundsRect();
     Compare("Into a bitmap: one wheel of 30 / the whole panel", 0.2, few.Render(picture, {0, 0, WheelSide, WheelSide}),
             few.Render(picture, whole));
     Compare("Into a bitmap: a panel of 300 wheels / one of 30", 12, many.Render(picture, whole),
             few.Render(picture, whole));
-    // Under Wine an empty WM_PAINT, with its calls to the server, already takes more than a fifth of a full repaint.
-    Compare("On the screen: one wheel of 30 / the whole panel", 0.2, few.RepaintOneWheel(), few.RepaintAll());
-    Compare("On the screen: a panel of 300 wheels / one of 30", 12, many.RepaintAll(), few.RepaintAll());
+}
+
+// Each repaint on the screen is judged by our share of it: less an empty paint cycle of a plain window of the same
+// size, over the same invalid area. Where the yardstick is itself a repaint on the screen, it loses its floor too, so
+// that our share is set against our share: with the floor left in the yardstick, a machine whose paint cycle is dear
+// would make our code look quicker, and one whose cycle is cheap would make it look slower.
+void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
+    // Below the panels, where they cover nothing of each other.
+    const TEmptyPaintWindow fewFloor(few.Window(), {0, PanelSide});
+    const TEmptyPaintWindow manyFloor(many.Window(), {0, PanelSide});
+    const TRegionHandle wheelArea = InvalidAreaAfter(few.Window(), few.InvalidateOneWheel());
+    const TRegionHandle wholeArea = InvalidAreaAfter(few.Window(), few.InvalidateAll());
+    TWork wheelFloor = EmptyPaintCycle(fewFloor, wheelArea.get());
+    TWork wholeFloor = EmptyPaintCycle(fewFloor, wholeArea.get());
+    // The panels are of one size, so one invalid area does for both.
+    TWork manyFloorCycle = EmptyPaintCycle(manyFloor, wholeArea.get());
+    std::string whyNoFloor = fewFloor.WhyNotMeasurable(wheelFloor);
+    if (whyNoFloor.empty())
+        whyNoFloor = fewFloor.WhyNotMeasurable(wholeFloor);
+    if (whyNoFloor.empty())
+        whyNoFloor = manyFloor.WhyNotMeasurable(manyFloorCycle);
+    if (!whyNoFloor.empty())
+        wheelFloor = wholeFloor = manyFloorCycle = [] {};
+
+    std::vector<std::uint32_t> pixels(PanelSide * PanelSide, 1), copy(pixels.size());
+    enum { Wheel, WheelFloor, Whole, WholeFloor, Many, ManyFloor, Copy };
+    const TWork copyPixels = [&] { std::ranges::copy(pixels, copy.begin()); };
+    const TWork works[] = {few.RepaintOneWheel(), wheelFloor,     few.RepaintAll(), wholeFloor,
+                           many.RepaintAll(),     manyFloorCycle, copyPixels};
+    const auto seconds = TimeInTurns(works, ScreenTurns);
+    Report(
+        "On the screen, our share: one wheel of 30 / the whole panel",
+        MedianOverTurns(seconds, [](const auto& s) { return (s[Wheel] - s[WheelFloor]) / (s[Whole] - s[WholeFloor]); }),
+        0.2);
+    Report(
+        "On the screen, our share: a panel of 300 wheels / one of 30",
+        MedianOverTurns(seconds, [](const auto& s) { return (s[Many] - s[ManyFloor]) / (s[Whole] - s[WholeFloor]); }),
+        12);
+
+    constexpr std::string_view WholeFloorName = "Floor: an empty paint cycle of the panel / a copy of its pixels";
+    constexpr std::string_view WheelFloorName = "Floor: the same over one wheel's area / the same copy";
+    if (!whyNoFloor.empty()) {
+        const std::string why = whyNoFloor + "; the lines above count it as ours";
+        ReportNotMeasured(WholeFloorName, why);
+        ReportNotMeasured(WheelFloorName, why);
+        return;
+    }
+    ReportShown(WholeFloorName, MedianOverTurns(seconds, [](const auto& s) { return s[WholeFloor] / s[Copy]; }));
+    ReportShown(WheelFloorName, MedianOverTurns(seconds, [](const auto& s) { return s[WheelFloor] / s[Copy]; }));
+}
+
+} // namespace
+
+void RunBenchmarks() {
+    const TWheelPanel few(0, 30);
+    const TWheelPanel many(PanelSide, 300);
+    BenchmarkIntoBitmap(few, many);
+    BenchmarkOnScreen(few, many);
 }
 
 } // namespace rb

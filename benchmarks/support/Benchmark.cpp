@@ -61,6 +61,24 @@ void ReportNotMeasured(std::string_view name, std::string_view why) {
     std::fflush(stdout);
 }
 
+std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works, int turns) {
+    std::vector<int> repeats;
+    for (const TWork& work : works)
+        repeats.push_back(RepeatsFor(work));
+    std::vector<std::vector<double>> seconds(turns, std::vector<double>(works.size()));
+    for (std::vector<double>& turn : seconds)
+        for (std::size_t i = 0; i < works.size(); ++i)
+            turn[i] = SecondsForEach(works[i], repeats[i]);
+    return seconds;
+}
+
+double MedianOverTurns(const std::vector<std::vector<double>>& seconds,
+                       const std::function<double(const std::vector<double>&)>& figure) {
+    std::vector<double> figures(seconds.size());
+    std::ranges::transform(seconds, figures.begin(), figure);
+    return Percentile(std::move(figures), 0.5);
+}
+
 void Compare(std::string_view name, double target, const TWork& subject, const TWork& yardstick) {
     const int subjectRepeats = RepeatsFor(subject);
     const int yardstickRepeats = RepeatsFor(yardstick);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,16 @@ double SecondsOf(const TWork& work);
 /// The value below which that share of the samples lies: 0.5 gives the median.
 double Percentile(std::vector<double> samples, double share);
 void Report(std::string_view name, double ratio, double target);
+
+// For figures that take off what the platform costs whatever our code does (see PaintFloor.h):
+
+/// The seconds that one run of each of `works` took, turn by turn: `[turn][work]`. In every turn each work runs once
+/// in the order given, so that a slow spell of the machine falls on all of them alike. Quick work is repeated until
+/// its turn is long enough to measure.
+std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works, int turns);
+/// The median over the turns of what `figure` makes of each turn's seconds.
+double MedianOverTurns(const std::vector<std::vector<double>>& seconds,
+                       const std::function<double(const std::vector<double>&)>& figure);
 /// Prints a figure that is shown for the reader and not judged: no target, neither ok nor MISSED.
 void ReportShown(std::string_view name, double ratio);
 /// Prints, in place of a figure, why it could not be measured.

@@ -2,6 +2,7 @@
 
 #include "foundation/Processor.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -45,14 +46,46 @@ void TBlockRunner::ApplyConfig(const TBridgeConfig& config, int frames) {
     FPlugin.SetSongPosition(config.SongPosition, config.TransportFlags & TransportHasJumped);
     ApplyBusMask(true, config.InputBuses, FInputMask);
     ApplyBusMask(false, config.OutputBuses, FOutputMask);
+    // Only now: a plugin that asks its host something meanwhile lets blocks in, and they must stay silent.
+    FDeferred.reset();
+}
+
+void TBlockRunner::ApplyDeferredConfig() {
+    if (FDeferred)
+        ApplyConfig(TBridgeConfig(*FDeferred), FDeferredFrames);
+}
+
+int TBlockRunner::BlockSizeFor(int announced, int frames) const {
+    // A new size restarts most plugins, which cuts their notes off. So a block longer than the host announced is played
+    // in pieces (see Run); only a host that announces nothing makes the size grow with its blocks.
+    return announced > 0 ? announced : std::max(FPlugin.BlockSize, frames);
 }
 
 void TBlockRunner::ApplyBlockSize(int announced, int frames) {
-    // A new size restarts most plugins, which cuts their notes off. So a block longer than the host announced is played
-    // in pieces (see Run); only a host that announces nothing makes the size grow with its blocks.
-    const int size = announced > 0 ? announced : std::max(FPlugin.BlockSize, frames);
-    if (size != FPlugin.BlockSize)
+    if (const int size = BlockSizeFor(announced, frames); size != FPlugin.BlockSize)
         FPlugin.SetBlockSize(size);
+}
+
+bool TBlockRunner::Restarts(const TBridgeConfig& config, int frames) const {
+    const int rate = config.Settings.SampleRate;
+    return (rate > 0 && rate != FPlugin.SampleRate) ||
+           BlockSizeFor(config.Settings.BlockSize, frames) != FPlugin.BlockSize ||
+           config.ProcessMode != FPlugin.ProcessMode || FInputMask != config.InputBuses ||
+           FOutputMask != config.OutputBuses;
+}
+
+bool TBlockRunner::Defers(const TBridgeConfig& config, int frames) {
+    if (!FRestartWanted || (!FDeferred && !Restarts(config, frames)))
+        return false;
+    // The block does not wait for the restart: the main thread may be waiting for the host, whose lock the host's audio
+    // thread holds until this block is done. So the blocks until then are silent, which is a glitch at most. The lock
+    // of the plugin keeps them out while it restarts; the back end's process lock covers only the processing.
+    const bool asked = FDeferred.has_value();
+    FDeferred = config;
+    FDeferredFrames = std::max(asked ? FDeferredFrames : 0, frames);
+    if (!asked && !FRestartWanted())
+        FDeferred.reset();
+    return true;
 }
 
 void TBlockRunner::ApplyBusMask(bool isInput, const TBusMask& mask, std::optional<TBusMask>& applied) {
@@ -91,6 +124,10 @@ void TBlockRunner::Run(const TSharedView& block, const TBlockHeader& header, std
 
     ResetFloatingPointState();
     ApplyThreadPriority(header.Config.ThreadPriority);
+    if (Defers(header.Config, header.Frames)) {
+        std::ranges::fill(audio.subspan(static_cast<std::size_t>(inputChannels * stride)), 0.0f);
+        return;
+    }
     ApplyConfig(header.Config, header.Frames);
     const std::span events = block.Records<TBridgeEvent>(header.EventOffset, header.EventCount);
     // A buffer of a whole bus holds its channels one after another, so only single channels can be cut in pieces.

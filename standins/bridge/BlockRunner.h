@@ -2,6 +2,7 @@
 
 #include "plugin/bridge/WrapperRecords.h"
 #include "plugin/model/AudioPlugin.h"
+#include "runtime/Method.h"
 
 #include <optional>
 
@@ -12,12 +13,19 @@ TPluginAudioSettings WithDefaults(TPluginAudioSettings settings);
 
 /// Plays the host's part in a block: brings the plugin's settings up to date, hands over the events, and lets it work
 /// on private buffers, which are aligned as plugins expect. Use it only with the plugin locked.
+///
+/// A plugin that takes its restarts only on the main thread gets `restartWanted`: then a block whose settings would
+/// restart the plugin or switch its buses leaves them for ApplyDeferredConfig, which the method has to bring about on
+/// that thread, and blocks are silent until then. The method answers whether it will.
 class TBlockRunner {
 public:
-    explicit TBlockRunner(TBaseAudioPlugin& plugin) : FPlugin(plugin) {}
+    explicit TBlockRunner(TBaseAudioPlugin& plugin, TMethod<bool()> restartWanted = nullptr)
+        : FPlugin(plugin), FRestartWanted(restartWanted) {}
 
-    /// Tells the plugin only what has changed, since some settings restart it.
+    /// Tells the plugin only what has changed, since some settings restart it. It supersedes deferred settings.
     void ApplyConfig(const TBridgeConfig& config, int frames = 0);
+    /// Applies the settings of the latest block that has deferred them, if any.
+    void ApplyDeferredConfig();
 
     /// The channel counts are those that the proxy has laid the block out for.
     void Run(const TSharedView& block, const TBlockHeader& header, std::int64_t inputChannels,
@@ -44,6 +52,11 @@ private:
     };
 
     void ApplyBlockSize(int announced, int frames);
+    int BlockSizeFor(int announced, int frames) const;
+    /// Whether applying the settings would restart the plugin or switch its buses.
+    bool Restarts(const TBridgeConfig& config, int frames) const;
+    /// Whether the block waits for ApplyDeferredConfig, which it then has asked for.
+    bool Defers(const TBridgeConfig& config, int frames);
     /// Plays the events due in [start, end), with offsets from `start`.
     void PlayEventsOf(std::span<const TBridgeEvent> events, int start, int end);
     /// Lets the plugin work on `frames` frames of the block from `start` on.
@@ -53,6 +66,9 @@ private:
     void Play(TBridgeEvent event);
 
     TBaseAudioPlugin& FPlugin;
+    const TMethod<bool()> FRestartWanted;
+    std::optional<TBridgeConfig> FDeferred;
+    int FDeferredFrames = 0;
     int FThreadPriority = THREAD_PRIORITY_NORMAL;
     std::optional<TBusMask> FInputMask;
     std::optional<TBusMask> FOutputMask;

@@ -45,6 +45,12 @@ void RestoreState(TBaseAudioPlugin& plugin, TStateKind kind, TStream& stream) {
         plugin.LoadVstPreset(stream);
 }
 
+/// Requests that the proxy may have answered by any thread, but that start or stop the plugin, or change its buses:
+/// plugins take those only on their main thread, and may send their other half messages from inside them.
+bool NeedsMainThread(std::int32_t code) {
+    return code == WrapperMsgSetConfig || code == WrapperMsgReset || code == WrapperMsgRefreshInfo;
+}
+
 } // namespace
 
 TPluginServer::TPluginServer(const std::wstring& bridgeName, TKernelHandle hostProcess) : FBridge(bridgeName) {
@@ -90,6 +96,11 @@ void TPluginServer::ChangePlugin(Work work, std::uint32_t parts) {
 
 void TPluginServer::HandleRequest(TBridge&, int, TBridgeMessage& request) {
     TBridgeMessageHeader& header = request.Header();
+    if (NeedsMainThread(header.Code) && GetCurrentThreadId() != FBridge.OwnerThreadId()) {
+        // Without waiting for it: the host may be waiting for this thread meanwhile, and the main thread for the host.
+        FBridge.HandOverToOwner(request);
+        return;
+    }
     switch (header.Code) {
     case WrapperMsgProcess:
         ProcessBlock();
@@ -191,9 +202,12 @@ bool TPluginServer::Load() {
     const TShellPluginInfoList& own = plugin->ShellPlugins;
     WriteShellList(FBridge.ViewOfAtLeast(StateShare, LoadRecordSize(own.Count()), true), own);
 
+    // VST 3 plugins are restarted on their main thread only, so they get their new settings there.
+    const TMethod<bool()> restartWanted =
+        IsVST3Class(FLoadRequest.PlugClass) ? Bind<&TPluginServer::RestartWanted>(this) : nullptr;
     bool described = false;
     FHost.Call(TPluginCall::Describe, [&] {
-        FHosted = std::make_unique<THostedPlugin>(FBridge, std::move(plugin));
+        FHosted = std::make_unique<THostedPlugin>(FBridge, std::move(plugin), restartWanted);
         FHost.TakeChanges();
         described = FHosted->Description.Describe(RefreshEverything);
         FHosted->Description.DescribeKeyNames();
@@ -238,6 +252,13 @@ void TPluginServer::SetConfig(bool active, std::span<const std::uint8_t> payload
         if (active)
             hosted.Blocks.ApplyConfig(config);
         hosted.Plugin->SetActive(active);
+        hosted.Description.UpdateValues();
+    });
+}
+
+void TPluginServer::Restart() {
+    WithPlugin(TPluginCall::Request, [](THostedPlugin& hosted) {
+        hosted.Blocks.ApplyDeferredConfig();
         hosted.Description.UpdateValues();
     });
 }
@@ -293,6 +314,8 @@ LRESULT TPluginServer::WindowProc(UINT message, WPARAM, LPARAM) {
         PublishChanges();
     else if (message == EditorIdleMessage && FEditorFrame)
         FHosted->Plugin->EditorsIdle(true);
+    else if (message == RestartMessage)
+        Restart();
     return 0;
 }
 

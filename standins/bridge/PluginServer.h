@@ -9,8 +9,9 @@ namespace rb {
 
 /// The client side of a bridge: hosts one plugin and answers its proxy's requests.
 ///
-/// The main thread loads and unloads, and has states, programs and the editor; the bridge's processing thread has
-/// parameters and activation; its process thread has the blocks. They take turns through TRemoteHost::Call.
+/// The main thread loads and unloads, and has activation, states, programs and the editor, and the settings that
+/// restart a VST 3 plugin; the bridge's processing thread has parameters; its process thread has the blocks. They take
+/// turns through TRemoteHost::Call.
 class TPluginServer {
 public:
     TPluginServer(const std::wstring& bridgeName, TKernelHandle hostProcess);
@@ -23,8 +24,8 @@ public:
 
 private:
     struct THostedPlugin {
-        THostedPlugin(TWrapperBridge& bridge, std::unique_ptr<TBaseAudioPlugin> plugin)
-            : Plugin(std::move(plugin)), Description(bridge, *Plugin), Blocks(*Plugin) {}
+        THostedPlugin(TWrapperBridge& bridge, std::unique_ptr<TBaseAudioPlugin> plugin, TMethod<bool()> restartWanted)
+            : Plugin(std::move(plugin)), Description(bridge, *Plugin), Blocks(*Plugin, restartWanted) {}
 
         std::unique_ptr<TBaseAudioPlugin> Plugin;
         TDescriptionWriter Description;
@@ -32,7 +33,7 @@ private:
     };
 
     /// The messages of the window through which other threads reach the main one.
-    enum : UINT { ChangesPendingMessage = WM_USER, EditorIdleMessage };
+    enum : UINT { ChangesPendingMessage = WM_USER, EditorIdleMessage, RestartMessage };
 
     /// Runs `work(hosted)` with the plugin locked, if there is one.
     template <typename Work>
@@ -49,6 +50,9 @@ private:
     void ProcessBlock();
     void ReturnOutputEvents(std::int32_t eventOffset);
     void SetConfig(bool active, std::span<const std::uint8_t> payload);
+    /// The process thread asks for the settings that a block has left to the main thread.
+    bool RestartWanted() { return FWindow.Post(RestartMessage); }
+    void Restart();
     void SetParameter(int index, float value, std::uint32_t flags);
     void RefreshInfo(std::uint32_t parts);
     std::int64_t GetState(TStateKind kind);

@@ -322,6 +322,46 @@ TEST_F(TalkativeProgram, PassesOnEveryCallbackAndItsAnswer) {
     EXPECT_EQ(Host.Await(2), (TLines{L"box 4 Sure?", L"status Caf\u00E9 2 0, 20 30, 6"}));
 }
 
+TEST_F(TalkativeProgram, SwitchesThePluginOnAndOffWhileItsMainThreadWaitsForTheHost) {
+    TBridgedPlugin& plugin = Start();
+    Host.Reaction = [&] {
+        plugin.SetActive(false);
+        plugin.SetActive(true);
+    };
+    plugin.SelectProgram(talkative::AskingProgram);
+    EXPECT_EQ(Host.Take(), TLines{L"box 4 Discard?"});
+
+    TTestBuffers inputs({2 * 13, 13});
+    const TTestBuffers outputs({2 * 13, 13});
+    plugin.ProcessBuses(inputs.FillWithRamp(), outputs, 13);
+    EXPECT_EQ(outputs.Samples(), inputs.Samples());
+    EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
+TEST_F(TalkativeProgram, PlaysOnWhileTheMainThreadThatRestartsAVst3PluginWaitsForTheHost) {
+    LoadInfo.PlugClass = pcVST3Effect;
+    TBridgedPlugin& plugin = Start();
+    TTestBuffers inputs({2 * 13, 13});
+    const TTestBuffers outputs({2 * 13, 13});
+    inputs.FillWithRamp();
+    bool played = false;
+    // The program's main thread, which is to restart the plugin at the new rate, waits for this very thread.
+    Host.Reaction = [&] {
+        plugin.SetSampleRate(48'000);
+        plugin.ProcessBuses(inputs, outputs, 13);
+        played = true;
+    };
+    plugin.SelectProgram(talkative::AskingProgram);
+    EXPECT_EQ(Host.Take(), TLines{L"box 4 Discard?"});
+    EXPECT_TRUE(played);
+
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.ProcessBuses(inputs, outputs, 13);
+        return outputs.Samples() == inputs.Samples() || !plugin.Bridge().Connected();
+    }));
+    EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
 TEST_F(TalkativeProgram, DescribesAChangeBeforeItReportsIt) {
     TBridgedPlugin& plugin = Start();
     std::wstring name = L"Renamed";

@@ -56,10 +56,12 @@ TEST_F(FormatModules, TheFirstModuleToOfferAnIDKeepsItAndTheOthersAreLetGo) {
     clash.OfferedID = pcVST3Effect;
     ListModules("a=First.dll\r\nb=Second.dll\r\nc=Clash.dll\r\n");
 
-    // Nothing relative to the current directory, and that is no first time either.
+    // Nothing relative to the current directory, but that was the first time.
     LoadFormatModules(L"");
-    EXPECT_TRUE(first.Calls.empty());
     LoadFormatModules(Host.Path());
+    EXPECT_TRUE(first.Calls.empty());
+    EXPECT_EQ(PluginFormats().FindByID(module_fixture::FormatID), nullptr);
+    LoadFormatModules(Host.Path(), true);
 
     const TPluginFormat* format = PluginFormats().FindByID(module_fixture::FormatID);
     ASSERT_TRUE(format);

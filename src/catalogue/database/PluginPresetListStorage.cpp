@@ -56,14 +56,26 @@ private:
         const TBytes descriptionBytes = WritePresetNfo(description, FList.DatabaseFolder, FList.HostFolder, entry);
 
         if (entry.HasNewFile() && entry.HasUsableFile()) {
-            const std::wstring newFolder = FTree.Path(KindFolder(isEffect).append(NewFolderName));
-            RequireFolder(newFolder);
+            const std::wstring newFolder = KindFolder(isEffect).append(NewFolderName);
+            const std::wstring copy = FTree.Path(newFolder + DetermineNewCopyName(newFolder, name));
+            RequireFolder(FTree.Path(newFolder));
             // The copies are written from memory: a copy of a file reads it back, and costs half as much again.
             if (state)
-                WriteFileOver(newFolder + ExtractFileName(preset), *state);
+                WriteFileOver(copy, *state);
             else
-                CopyFileOver(preset, newFolder + ExtractFileName(preset));
-            WriteHiddenFileOver(newFolder + ExtractFileName(description), descriptionBytes);
+                CopyFileOver(preset, copy);
+            WriteHiddenFileOver(ChangeFileExt(copy, DescriptionExtension), descriptionBytes);
+        }
+    }
+
+    /// "New\" gathers the entries of every class folder, where names may coincide: a later one gets a number.
+    std::wstring DetermineNewCopyName(const std::wstring& folder, const std::wstring& presetName) {
+        const std::wstring base = presetName.substr(0, presetName.size() - PresetExtension.size());
+        if (Take(folder + base))
+            return presetName;
+        for (int number = 2;; ++number) {
+            if (std::wstring name = Format(L"%s_%d", base, number); Take(folder + name))
+                return name.append(PresetExtension);
         }
     }
 

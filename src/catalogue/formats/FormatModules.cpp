@@ -55,7 +55,8 @@ std::vector<std::wstring> ReadFormatModuleList(const std::wstring& hostFolder) {
 }
 
 void LoadFormatModules(const std::wstring& hostFolder, bool force) {
-    if (hostFolder.empty() || (std::exchange(ModulesLoaded, true) && !force))
+    // An empty folder has no modules, but it is the first time all the same.
+    if (std::exchange(ModulesLoaded, true) && !force)
         return;
 
     std::vector<TListedModule> modules;

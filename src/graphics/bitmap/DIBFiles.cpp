@@ -41,6 +41,18 @@ void CopyColors(const TDIBRows& rows, TPngData& png) {
     }
 }
 
+/// Every pixel in its stored colour, whatever its alpha or the clear colour says: drawing the image by its alpha would
+/// darken translucent pixels and turn clear ones black.
+void CopyOpaqueColors(const TPngData& png, TDIB& dib) {
+    std::vector<std::uint32_t> pixels(png.Width);
+    for (int y = 0; y < png.Height; ++y) {
+        png.ReadPixels(y, pixels.data());
+        std::uint8_t* bytes = dib.ScanLine(y);
+        for (const std::uint32_t pixel : pixels)
+            bytes = std::copy_n(BytesOf(pixel).begin(), 3, bytes);
+    }
+}
+
 } // namespace
 
 void TDIB::DefineProperties(TFiler& filer) {
@@ -127,8 +139,9 @@ void TDIB::LoadPNGFromStream(TStream& stream) {
             loaded.PremultiplyRect(loaded.BoundsRect());
         SetImage(loaded.FImage);
     } else {
-        png.RemoveTransparency();
-        SetImage(DrawingOf(png, {png.Width(), png.Height(), 24})->CopyImage(true));
+        TDIB opaque(png.Width(), png.Height(), 24, true);
+        CopyOpaqueColors(png.Data, opaque);
+        SetImage(opaque.FImage);
     }
     PPI = PPIOf(png.Data);
     PaletteModified = true;

@@ -58,11 +58,14 @@ TDIBBitFields ReadBitFields(TByteReader& data, int bitCount) {
     return fields;
 }
 
+/// Keeps the first 256 entries; the pixels follow the whole table.
 TDIBColorTable ReadColorTable(TByteReader& data, const TInfoFields& info, int entrySize) {
     TDIBColorTable table{};
     const std::size_t count = info.ColorsUsed != 0 ? info.ColorsUsed : ColorCountOf(info.BitCount);
-    for (TPixel& entry : std::span(table).first(std::min(count, table.size())))
+    const std::size_t kept = std::min(count, table.size());
+    for (TPixel& entry : std::span(table).first(kept))
         std::memcpy(&entry, data.Take(entrySize).data(), entrySize);
+    data.Skip(static_cast<std::int64_t>(count - kept) * entrySize);
     return table;
 }
 

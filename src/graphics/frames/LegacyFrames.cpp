@@ -60,27 +60,37 @@ void PeelBottomRight(Surface& surface, TRect& rect, TColor color) {
 /// A bevel round a face that is lighter in its upper half.
 template <typename Surface>
 void PaintOrb(Surface& surface, TRect rect, const TColorShades& shades, bool down) {
+    const TRect bounds = rect;
     int upperRows = Round((rect.Height() - 3) * 0.5);
     if (down) {
         PeelTopLeft(surface, rect, shades.Darker);
         PeelBottomRight(surface, rect, ShadedColor(shades, -0.72f));
         ++upperRows;
+        if (RectIsEmpty(rect))
+            return;
     } else {
         PeelOuterBevel(surface, rect, shades.Lighter, shades.Darker, ShadedColor(shades, 1.65f));
         if (rect.Left >= rect.Right)
             return;
         PeelInnerBevel(surface, rect, OpaqueBlack, ShadedColor(shades, 0.25f), ShadedColor(shades, 0.55f));
-        // The face covers the black half of the inner bevel.
+        // The face covers the black half of the inner bevel. Only a lack of width ends the look here: on a low
+        // rectangle the face's middle row still covers the bevels.
         --rect.Left;
+        if (rect.Left >= rect.Right)
+            return;
         --rect.Top;
     }
-    if (RectIsEmpty(rect))
-        return;
 
+    // On a rectangle without rows the middle row would fall above it.
+    const auto fillRows = [&](int top, int bottom, TColor color) {
+        TRect rows{rect.Left, top, rect.Right, bottom};
+        ClipRectTo(rows, bounds);
+        surface.Fill(rows, color);
+    };
     const int middle = rect.Top + upperRows;
-    surface.Fill({rect.Left, rect.Top, rect.Right, middle}, ShiftColorLevel(shades.Color, down ? 4 : 5));
-    surface.Fill({rect.Left, middle, rect.Right, middle + 1}, ShiftColorLevel(shades.Color, -2));
-    surface.Fill({rect.Left, middle + 1, rect.Right, rect.Bottom}, ShiftColorLevel(shades.Color, -4));
+    fillRows(rect.Top, middle, ShiftColorLevel(shades.Color, down ? 4 : 5));
+    fillRows(middle, middle + 1, ShiftColorLevel(shades.Color, -2));
+    fillRows(middle + 1, rect.Bottom, ShiftColorLevel(shades.Color, -4));
 }
 
 void PaintOrb3D(TDIB& dib, TRect rect, const TColorShades& shades, bool down) {

@@ -94,6 +94,12 @@ void RegisterFontPreset(std::unique_ptr<TQuickFont> font) {
         Presets.push_back(std::move(font));
 }
 
+void TQuickFont::RegisterAsPreset() const {
+    auto preset = std::make_unique<TQuickFont>();
+    preset->AssignFont(*this);
+    RegisterFontPreset(std::move(preset));
+}
+
 void BuildFontPresets() {
     AddFontFolder(GetShellFolder(CsidlFonts));
     AddFontFolder(GetSharedDllFolder() + L"Artwork\\Fonts");

@@ -109,6 +109,9 @@ public:
     void AssignFromFont(const TFont& font);
     /// Takes from `font` (which may be null) what is not set yet: everything without a name, else only the colour.
     void SyncWithFont(const TFont* font);
+    /// Registers a copy of this font, colour included, as the preset of its name (RegisterFontPreset). Fonts that take
+    /// that name later get its parameters; this one stays the caller's.
+    void RegisterAsPreset() const;
     /// Has the next use acquire a new renderer, and fires OnChange.
     void Changed();
     void ColorChanged();

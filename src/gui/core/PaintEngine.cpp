@@ -149,10 +149,12 @@ void PaintInvalidArea(TWinControl& control, TQuickControlCanvasEx& canvas) {
         ValidateRect(window, nullptr);
         return;
     }
-    const TRegionHandle update = IsBuffered(canvas) ? UpdateRegionOf(window) : nullptr;
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(window, &paint);
     const TFinally end([&] { EndPaint(window, &paint); });
+    // After BeginPaint the context's system region is the update region, within what is visible. Reading it there
+    // spares the round trip to the window server that asking the window for its update region costs.
+    const TRegionHandle update = IsBuffered(canvas) ? GetDCClipRegion(dc, {}, true) : nullptr;
     PaintOntoContext(control, canvas, dc, FromWin(paint.rcPaint), update.get());
 }
 

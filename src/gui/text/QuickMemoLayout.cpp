@@ -179,10 +179,11 @@ void TQuickCustomMemo::BuildBlockCache(const std::wstring& text) {
 }
 
 // The part of the display text that reaches into the band from y0 to y1 of the content, and where to draw it:
-// `offset` gets the top of its first line, relative to the layout's top.
+// `offset` gets the top of its first line, relative to the layout's top. The cache holds places in the text as it was
+// laid out, so a text that OnGetDisplayText has replaced is painted whole.
 std::wstring TQuickCustomMemo::VisibleText(const std::wstring& text, int y0, int y1, int& offset) const {
     offset = 0;
-    if (FBlockCache.empty() || !FUseBlockCache)
+    if (FBlockCache.empty() || !FUseBlockCache || (OnGetDisplayText && text != DisplayText(false)))
         return text;
     const int lastBlock = static_cast<int>(FBlockCache.size()) - 1;
     const int startBlock = std::min(Round((y0 - FLineHeight) / double(FBlockHeight)), lastBlock);

@@ -153,6 +153,7 @@ void TBridgedPlugin::AdoptDescription() {
     IsInstrument = traits & TraitIsInstrument;
 
     ReadShellList(FBridge.StateView(), ShellPlugins);
+    IsShell = ShellPlugins.Count() > 0;
     if (auto editor = HasEditor ? BridgedEditorFactory(*this) : nullptr)
         AddEditor(std::move(editor));
 
@@ -250,9 +251,11 @@ bool TBridgedPlugin::IsSamePlugin(const TPluginLoadInfo& loadInfo) {
         return SameText(ExtractFileName(loadInfo.FileName()), ExtractFileName(LoadInfo.FileName()));
     case pcDirectXEffect:
     case pcDirectXGenerator:
+        return loadInfo.ClassID == LoadInfo.ClassID;
     case pcVST3Effect:
     case pcVST3Generator:
-        return loadInfo.ClassID == LoadInfo.ClassID;
+        // A module loaded by its file alone says which of its classes it made.
+        return loadInfo.ClassID == (ClassID.IsNull() ? LoadInfo.ClassID : ClassID);
     default:
         return true;
     }

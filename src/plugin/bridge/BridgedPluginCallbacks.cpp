@@ -104,6 +104,9 @@ void TBridgedPlugin::FollowChanges(std::int32_t changes, bool redrawEditor) {
         Host.IOChanged();
     if (changes & ChangedKeyNames)
         NotifyInfoChanged(InfoKeyNames, true);
+    // The bridge program has described the new programs before it sent the news.
+    if (changes & ChangedPrograms)
+        RefreshProgramInfo(false);
     NotifyInfoChanged((changes & ChangedParams ? InfoParams : 0) | (changes & ChangedPrograms ? InfoPrograms : 0),
                       true);
     if (changes & ChangedLatency) {

@@ -99,6 +99,11 @@ public:
     /// Has OnPostedMessage called on the owner thread.
     void PostUserMessage(std::uint32_t wParam, LPARAM lParam = 0);
 
+    /// From a handler on another thread, for a message of the message share: the owner thread handles a copy instead,
+    /// and answers it when the sender waits for that. It does so the next time that it looks at its inbox, also while
+    /// it waits for a reply of its own. The calling thread goes on at once, and does not answer the message.
+    void HandOverToOwner(TBridgeMessage& message);
+
     /// Resizes a data share in step with the peer. Views taken earlier no longer reach the peer.
     bool ResizeShare(int index, std::int64_t size, bool keepContent);
     /// Resizes the share if it is smaller than `size`; true only when that was necessary and has worked.

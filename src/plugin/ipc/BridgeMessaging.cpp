@@ -5,6 +5,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Format.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace rb {
@@ -126,6 +127,16 @@ bool TBridge::WaitForReply(TWaitingThreadInfo& thread, int shareIndex, std::int3
         if (thread.TakeArrived(requestId))
             return true;
     }
+}
+
+void TBridge::HandOverToOwner(TBridgeMessage& message) {
+    TBridgeMessagePtr copy = NewMessage({});
+    std::ranges::copy(message.Item(), copy->Item().begin());
+    copy->Header().Flags |= ForOwnerThread;
+    message.Header().Flags &= ~AwaitsReply;
+    FOwner.AddToInbox(std::move(copy));
+    FOwner.InboxEvent.Set();
+    FWindow.Post(PM_ProcessMessages);
 }
 
 void TBridge::ProcessOwnerInbox() {

@@ -73,11 +73,6 @@ void TVST3ContextMenu::Refill() {
     FItems.HostEntryCount = FItems.Count();
 }
 
-tresult TVST3ContextMenu::queryInterface(const TUID&, void** object) {
-    StoreResult(object, nullptr);
-    return kResultFalse;
-}
-
 tresult TVST3ContextMenu::getItem(std::int32_t index, IContextMenuItem* item, IContextMenuTarget** target) {
     const TVST3ParamMenuInfo* const entry = FItems.GetEntry(index);
     StoreResult(item, entry ? entry->Item : IContextMenuItem{});

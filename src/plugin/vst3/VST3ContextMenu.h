@@ -55,8 +55,6 @@ public:
     /// Empties the menu for good.
     void Detach() { FItems.Detach(); }
 
-    /// Answers no interface, not even its own.
-    tresult queryInterface(const TUID& interfaceID, void** object) override;
     std::int32_t getItemCount() override { return FItems.Count(); }
     /// The target comes without a reference.
     tresult getItem(std::int32_t index, IContextMenuItem* item, IContextMenuTarget** target) override;

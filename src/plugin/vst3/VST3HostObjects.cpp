@@ -43,7 +43,10 @@ tresult TVST3ComponentHandler::RestartComponent(std::int32_t flags) {
 }
 
 tresult TVST3UnitHandler::NotifyProgramListChange(std::int32_t, std::int32_t) {
-    return WithPlugin(L"NotifyProgramListChange", [](TVST3Plugin& plugin) { plugin.ReadPrograms(); });
+    return WithPlugin(L"NotifyProgramListChange", [](TVST3Plugin& plugin) {
+        plugin.ReadPrograms();
+        plugin.NotifyInfoChanged(InfoPrograms, false);
+    });
 }
 
 } // namespace rb

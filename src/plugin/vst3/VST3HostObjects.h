@@ -21,7 +21,10 @@ public:
     /// From now on the object does nothing.
     void Detach() { FPlugin = nullptr; }
 
+    /// FUnknown is this object itself, even once detached.
     tresult queryInterface(const TUID& interfaceID, void** object) override {
+        if (interfaceID == FUnknown::iid)
+            return TVst3Object<Interface>::queryInterface(interfaceID, object);
         return QueryHostInterface(FPlugin, interfaceID, object);
     }
 

@@ -236,6 +236,7 @@ private:
     TVST3ChangePair FOutputChanges;
     std::atomic<std::uint32_t> FActivationTime;               ///< Milliseconds.
     std::atomic<int> FPitchBendRange = DefaultPitchBendRange; ///< Semitones.
+    std::atomic<std::int64_t> FSamplesSinceActivation = 0;
 
     TInterfacePtr<TVST3BStream> FComponentSnapshot;
     TInterfacePtr<TVST3BStream> FControllerSnapshot;

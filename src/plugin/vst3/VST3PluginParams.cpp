@@ -66,8 +66,9 @@ void TVST3Plugin::SyncEditorParams() {
     TBaseAudioPlugin::SyncEditorParams();
     if (!FController)
         return;
-    for (const TVst3ParamTable::TValue& param : FParams.TakePending())
+    FParams.TakePending([&](const TVst3ParamTable::TValue& param) {
         Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
+    });
 }
 
 } // namespace rb

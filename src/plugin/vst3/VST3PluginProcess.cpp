@@ -88,6 +88,7 @@ void TVST3Plugin::Process(TAudioBuffers inputs, TAudioBuffers outputs, int frame
         FOutputs.Arrange(OutputBuses, OutputActive, outputs, frames);
     }
     ProcessContext context = MakeProcessContext();
+    context.continousTimeSamples = FSamplesSinceActivation.fetch_add(frames);
     const auto [inputChanges, outputChanges] = SwapChangePairs();
     outputChanges.Clear();
     FOutputEvents->Clear();

@@ -4,21 +4,49 @@
 #include "runtime/FileStream.h"
 #include "runtime/Text.h"
 
+#include <unordered_map>
+
 namespace rb {
+
+namespace {
+
+/// The first unit that names each program list as its own.
+std::unordered_map<std::int32_t, std::int32_t> ReadListOwners(IUnitInfo& units) {
+    std::unordered_map<std::int32_t, std::int32_t> owners;
+    const int unitCount = AskCount(MaxVst3Units, [&] { return units.getUnitCount(); });
+    for (int index = 0; index < unitCount; ++index) {
+        UnitInfo unit{};
+        if (Guarded([&] { return units.getUnitInfo(index, &unit); }) == kResultOk &&
+            unit.programListId != kNoProgramListId)
+            owners.try_emplace(unit.programListId, unit.id);
+    }
+    return owners;
+}
+
+/// Whatever the answer, as the unit's record is zeroed first.
+std::int32_t UnitIdAt(IUnitInfo& units, int index) {
+    UnitInfo unit{};
+    Guarded([&] { units.getUnitInfo(index, &unit); });
+    return unit.id;
+}
+
+} // namespace
 
 std::vector<TVST3Plugin::TUnitProgram> TVST3Plugin::ReadUnitPrograms() {
     std::vector<TUnitProgram> programs;
-    const int listCount =
-        FUnitInfo ? AskCount(MaxVst3ProgramLists, [&] { return FUnitInfo->getProgramListCount(); }) : 0;
+    if (!FUnitInfo)
+        return programs;
+    const int listCount = AskCount(MaxVst3ProgramLists, [&] { return FUnitInfo->getProgramListCount(); });
+    const auto owners = ReadListOwners(*FUnitInfo);
     for (int index = 0; index < listCount; ++index) {
         ProgramListInfo list{};
         if (Guarded([&] { return FUnitInfo->getProgramListInfo(index, &list); }) != kResultOk)
             continue;
-        // A list is taken to belong to the unit with the same index.
-        UnitInfo unit{};
-        Guarded([&] { FUnitInfo->getUnitInfo(index, &unit); });
+        // A list that no unit names is taken to belong to the unit with the same index.
+        const auto owner = owners.find(list.id);
+        const std::int32_t unitID = owner != owners.end() ? owner->second : UnitIdAt(*FUnitInfo, index);
         for (int program = 0; program < list.programCount && std::ssize(programs) < MaxVst3Programs; ++program)
-            programs.push_back({unit.id, list.id, program});
+            programs.push_back({unitID, list.id, program});
     }
     return programs;
 }

@@ -168,6 +168,7 @@ void TVST3Plugin::ActivateProcessing(bool on) {
             FProcessor->setProcessing(true);
         });
         FActivationTime = timeGetTime();
+        FSamplesSinceActivation = 0;
     } else {
         Guarded([&] {
             FProcessor->setProcessing(false);

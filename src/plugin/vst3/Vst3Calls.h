@@ -41,6 +41,7 @@ constexpr int MaxVst3Buses = 256;
 constexpr int MaxVst3BusChannels = 64;
 constexpr int MaxVst3Params = 1 << 17;
 constexpr int MaxVst3ProgramLists = 1 << 12;
+constexpr int MaxVst3Units = 1 << 12;
 constexpr int MaxVst3Programs = 1 << 17;
 
 } // namespace rb

@@ -117,6 +117,7 @@ struct IMidiMapping : FUnknown {
 };
 
 constexpr std::int32_t kRootUnitId = 0;
+constexpr std::int32_t kNoParentUnitId = -1;
 constexpr std::int32_t kNoProgramListId = -1;
 
 struct UnitInfo {

@@ -10,7 +10,8 @@
 namespace rb {
 
 /// Base of our objects that a plugin may hold references to, from any thread. The last reference frees the object,
-/// so make it with MakeVst3Object. Unless overridden, it answers a query for its own interface alone.
+/// so make it with MakeVst3Object. Unless overridden, it answers a query for its own interface and for FUnknown, as
+/// every object of the interface must.
 template <typename Interface>
 class TVst3Object : public Interface {
 public:
@@ -24,7 +25,7 @@ public:
         if (!object)
             return kInvalidArgument;
         *object = nullptr;
-        if (interfaceID != Interface::iid)
+        if (interfaceID != Interface::iid && interfaceID != FUnknown::iid)
             return kResultFalse;
         addRef();
         *object = static_cast<Interface*>(this);

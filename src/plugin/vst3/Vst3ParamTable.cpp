@@ -5,63 +5,109 @@
 
 namespace rb {
 
-void TVst3ParamTable::Replace(std::vector<TVst3Param> params) {
-    std::unordered_map<ParamID, int> indexes;
-    for (int index = 0; index < std::ssize(params); ++index)
-        indexes.try_emplace(params[index].ID, index);
+static_assert(std::atomic<double>::is_always_lock_free);
 
-    // Swapped, so that the audio thread does not wait while the old tables are freed.
-    const TLock lock(FLock);
-    FParams.swap(params);
-    FIndexes.swap(indexes);
+/// Keeps the current table alive for as long as it lives.
+class TVst3ParamTable::TReading {
+public:
+    explicit TReading(const TVst3ParamTable& owner) {
+        for (;;) {
+            const std::uint32_t generation = owner.FGeneration;
+            FCount = &owner.FReaders[generation % 2];
+            ++*FCount;
+            if (owner.FGeneration == generation)
+                break;
+            // A replacement began meanwhile, and may not have seen this reader: count in under the new generation.
+            --*FCount;
+        }
+        Table = owner.FTable;
+    }
+
+    TReading(const TReading&) = delete;
+    TReading& operator=(const TReading&) = delete;
+    ~TReading() { --*FCount; }
+
+    const TTable* Table;
+
+private:
+    std::atomic<int>* FCount;
+};
+
+int TVst3ParamTable::TTable::IndexOf(ParamID id) const {
+    const auto entry = Indexes.find(id);
+    return entry != Indexes.end() ? entry->second : -1;
+}
+
+TVst3ParamTable::TVst3ParamTable() : FTable(new TTable) {}
+
+TVst3ParamTable::~TVst3ParamTable() {
+    delete FTable.load();
+}
+
+void TVst3ParamTable::Replace(std::vector<TVst3Param> params) {
+    auto table = std::make_unique<TTable>();
+    for (int index = 0; index < std::ssize(params); ++index)
+        table->Indexes.try_emplace(params[index].ID, index);
+    table->Pending = std::make_unique<TPendingValue[]>(params.size());
+    table->Params = std::move(params);
+
+    std::unique_ptr<TTable> old;
+    const TLock lock(FReplaceLock);
+    old.reset(FTable.exchange(table.release()));
+    // Readers of the new generation can only have found the new table.
+    const std::uint32_t generation = FGeneration++;
+    while (FReaders[generation % 2] != 0)
+        SwitchToThread();
 }
 
 int TVst3ParamTable::IndexOf(ParamID id) const {
-    const TLock lock(FLock);
-    const auto entry = FIndexes.find(id);
-    return entry != FIndexes.end() ? entry->second : -1;
+    const TReading reading(*this);
+    return reading.Table->IndexOf(id);
 }
 
 int TVst3ParamTable::IndexOfProgramChange(std::int32_t unitID) const {
-    const TLock lock(FLock);
+    const TReading reading(*this);
+    const std::vector<TVst3Param>& params = reading.Table->Params;
     const auto param = std::ranges::find_if(
-        FParams, [=](const TVst3Param& candidate) { return candidate.IsProgramChange && candidate.UnitID == unitID; });
-    return param != FParams.end() ? static_cast<int>(param - FParams.begin()) : -1;
+        params, [=](const TVst3Param& candidate) { return candidate.IsProgramChange && candidate.UnitID == unitID; });
+    return param != params.end() ? static_cast<int>(param - params.begin()) : -1;
 }
 
 std::optional<ParamID> TVst3ParamTable::IdAt(int index) const {
-    const TLock lock(FLock);
-    return Has(index) ? std::optional(FParams[index].ID) : std::nullopt;
+    const TReading reading(*this);
+    return reading.Table->Has(index) ? std::optional(reading.Table->Params[index].ID) : std::nullopt;
 }
 
 std::wstring TVst3ParamTable::TitleAt(int index) const {
-    const TLock lock(FLock);
-    return Has(index) ? FParams[index].Title : std::wstring();
+    const TReading reading(*this);
+    return reading.Table->Has(index) ? reading.Table->Params[index].Title : std::wstring();
 }
 
 std::wstring TVst3ParamTable::UnitsAt(int index) const {
-    const TLock lock(FLock);
-    return Has(index) ? FParams[index].Units : std::wstring();
+    const TReading reading(*this);
+    return reading.Table->Has(index) ? reading.Table->Params[index].Units : std::wstring();
 }
 
 void TVst3ParamTable::SetPending(ParamID id, double value) {
-    const TLock lock(FLock);
-    if (const int index = IndexOf(id); index >= 0) {
-        FParams[index].PendingValue = value;
-        FHasPending = true;
+    const TReading reading(*this);
+    if (const int index = reading.Table->IndexOf(id); index >= 0) {
+        TPendingValue& pending = reading.Table->Pending[index];
+        pending.Value.store(value, std::memory_order_relaxed);
+        pending.Dirty.exchange(1);
     }
 }
 
-std::vector<TVst3ParamTable::TValue> TVst3ParamTable::TakePending() {
-    std::vector<TValue> values;
-    const TLock lock(FLock);
-    if (!std::exchange(FHasPending, false))
-        return values;
-    for (TVst3Param& param : FParams) {
-        if (const std::optional<double> value = std::exchange(param.PendingValue, std::nullopt))
-            values.push_back({param.ID, *value});
+int TVst3ParamTable::TakeNextPending(int index, TValue& value) {
+    const TReading reading(*this);
+    const TTable& table = *reading.Table;
+    for (; index < std::ssize(table.Params); ++index) {
+        TPendingValue& pending = table.Pending[index];
+        if (pending.Dirty.load(std::memory_order_relaxed) != 0 && pending.Dirty.exchange(0) != 0) {
+            value = {table.Params[index].ID, pending.Value.load(std::memory_order_relaxed)};
+            return index;
+        }
     }
-    return values;
+    return -1;
 }
 
 } // namespace rb

@@ -3,6 +3,8 @@
 #include "plugin/vst3/Vst3Edit.h"
 #include "runtime/Sync.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -16,17 +18,25 @@ struct TVst3Param {
     std::wstring Units;
     std::int32_t UnitID = kRootUnitId;
     bool IsProgramChange = false;
-    std::optional<double> PendingValue; ///< The controller has yet to hear of it.
 };
 
-/// A controller's parameters, in its order. A plugin may have them replaced at any moment and from any thread, so each
-/// operation takes a short lock, hands out copies, and accepts an index that does not exist.
+/// A controller's parameters, in its order, with a value for each that the controller has yet to hear of.
+///
+/// Any thread reads the table and marks values without a lock, so the audio thread never waits for another. A plugin
+/// may have the table replaced at any moment and from any thread: the replacement waits until no reader still holds
+/// the old table. A reader holds it only inside one operation here, never across a call to the plugin, so that wait
+/// is short and no reader ever waits for it. Every operation accepts an index that does not exist.
 class TVst3ParamTable {
 public:
     struct TValue {
         ParamID ID;
         double Value;
     };
+
+    TVst3ParamTable();
+    TVst3ParamTable(const TVst3ParamTable&) = delete;
+    TVst3ParamTable& operator=(const TVst3ParamTable&) = delete;
+    ~TVst3ParamTable();
 
     /// Also drops the pending values.
     void Replace(std::vector<TVst3Param> params);
@@ -39,16 +49,44 @@ public:
     std::wstring TitleAt(int index) const;
     std::wstring UnitsAt(int index) const;
 
+    /// Any thread; allocates nothing. Stores the value, then marks it.
     void SetPending(ParamID id, double value);
-    std::vector<TValue> TakePending();
+
+    /// Calls `receiver(value)` for each marked value, after taking its mark. The receiver may call the plugin, which
+    /// may replace the table meanwhile; the rest are then taken from the new one.
+    template <typename Receiver>
+    void TakePending(Receiver receiver) {
+        TValue value{};
+        for (int index = TakeNextPending(0, value); index >= 0; index = TakeNextPending(index + 1, value))
+            receiver(value);
+    }
 
 private:
-    bool Has(int index) const { return index >= 0 && index < std::ssize(FParams); }
+    struct TPendingValue {
+        std::atomic<std::int32_t> Dirty = 0;
+        std::atomic<double> Value = 0;
+    };
 
-    mutable TCriticalSection FLock;
-    std::vector<TVst3Param> FParams;
-    std::unordered_map<ParamID, int> FIndexes;
-    bool FHasPending = false;
+    struct TTable {
+        std::vector<TVst3Param> Params;
+        std::unordered_map<ParamID, int> Indexes;
+        std::unique_ptr<TPendingValue[]> Pending;
+
+        bool Has(int index) const { return index >= 0 && index < std::ssize(Params); }
+        int IndexOf(ParamID id) const;
+    };
+
+    class TReading;
+
+    /// Takes the mark of the first marked value from `index` on, and answers its index; -1 when there is none.
+    int TakeNextPending(int index, TValue& value);
+
+    std::atomic<TTable*> FTable;
+    /// Each reader counts itself in under the parity of the generation; a replacement starts a generation and waits
+    /// until the count of the one before is 0.
+    mutable std::atomic<std::uint32_t> FGeneration = 0;
+    mutable std::atomic<int> FReaders[2] = {0, 0};
+    TCriticalSection FReplaceLock;
 };
 
 } // namespace rb

@@ -17,9 +17,6 @@ public:
     /// A blank image: every sample is 0.
     TPngImage(TPngColorType colorType, int bitDepth, int width, int height);
 
-    /// Makes the clear colour or the palette opaque. An alpha channel stays.
-    void RemoveTransparency() { Data.Transparency.clear(); }
-
     /// Over what is there, by the image's alpha.
     void Draw(TCanvas& canvas, const TRect& rect) const override;
     void LoadFromStream(TStream& stream) override;

@@ -104,11 +104,13 @@ TEST_F(BridgedEditor, EmbeddedLivesInTheHostsWindowTakesKeysAndTheWheelAndReopen
     EXPECT_EQ(std::tuple(Editor->Width, Editor->Height), std::tuple(EditorWidth, EditorHeight));
     EXPECT_TRUE(ShowsEditor({EditorWidth, EditorHeight}));
 
-    // The host offers the wheel, and the plugin's new size is negotiated inside the bridge program.
+    // The host offers the wheel, and the plugin's new size is negotiated inside the bridge program. The plugin may
+    // repaint at its new size before the host hears of it, so its paints are counted from before the wheel.
+    const std::intptr_t paintsBefore = PaintsOf(PluginWindow());
     EXPECT_TRUE(Plugin->EditorMouseWheel(WHEEL_DELTA));
     EXPECT_EQ(Host.Await(1), TLines{L"resized"});
     EXPECT_EQ(Editor->Width, EditorWidth + WheelStep);
-    EXPECT_TRUE(ShowsEditor({EditorWidth + WheelStep, EditorHeight}, PaintsOf(PluginWindow())));
+    EXPECT_TRUE(ShowsEditor({EditorWidth + WheelStep, EditorHeight}, paintsBefore));
 
     // A key typed into the plugin's window reaches it in the other process.
     const HWND plugin = PluginWindow();

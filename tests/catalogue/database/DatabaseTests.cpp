@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace rb {
 namespace {
@@ -177,6 +178,34 @@ TEST_F(PresetList, ANameIsFreeOnlyWhenNeitherItsPresetNorItsDescriptionIsTaken) 
     EXPECT_TRUE(FileExists(List.InstalledFolder + L"Effects\\VST\\Working_x64.tss"));
     EXPECT_TRUE(FileExists(List.InstalledFolder + L"Effects\\VST\\Working_x64.nfo"));
     EXPECT_EQ(List.Entries[1].PresetFileName, List.InstalledFolder + L"Effects\\VST\\Working_x64.tss");
+}
+
+TEST_F(PresetList, NewPluginsOfOneNameInTwoClassFoldersEachGetACopyInNew) {
+    // A plugin built as both VST 2 and VST 3, whose editions did not join: its names clash only in "New\".
+    for (const auto& [path, plugClass] :
+         {std::pair(L"C:\\VST\\Synth_x64.dll", pcVSTGenerator), std::pair(L"C:\\VST3\\Synth.vst3", pcVST3Generator)}) {
+        TPluginPresetInfo entry;
+        entry.AddFile(Vst2File(path, plugClass, ScanFlagVerified | ScanFlagNew));
+        entry.Name = L"Synth";
+        List.Entries.push_back(entry);
+    }
+
+    TStagedFolder installed(List.InstalledFolder);
+    List.StoreAllPresets(installed);
+    installed.Commit();
+    const auto storedFile = [this](std::wstring_view description) {
+        TNfoLines lines;
+        lines.Parse(ReadAllBytes(List.InstalledFolder + L"Generators\\" + std::wstring(description)));
+        return lines.ReadString(L"ps_file_filename_0");
+    };
+    EXPECT_EQ(storedFile(L"VST\\Synth.nfo"), L"C:\\VST\\Synth_x64.dll");
+    EXPECT_EQ(storedFile(L"VST3\\Synth.nfo"), L"C:\\VST3\\Synth.vst3");
+    EXPECT_EQ(storedFile(L"New\\Synth.nfo"), L"C:\\VST\\Synth_x64.dll");
+    EXPECT_EQ(storedFile(L"New\\Synth_2.nfo"), L"C:\\VST3\\Synth.vst3");
+    EXPECT_EQ(ReadAllBytes(List.InstalledFolder + L"Generators\\New\\Synth_2.tss"),
+              ReadAllBytes(List.InstalledFolder + L"Generators\\VST3\\Synth.tss"));
+    // The entry itself keeps the name in its class folder.
+    EXPECT_EQ(List.Entries[1].PresetFileName, List.InstalledFolder + L"Generators\\VST3\\Synth.tss");
 }
 
 TEST(FileReplacing, AFileIsWrittenOverWhateverItsAttributesAndHiddenOnRequest) {

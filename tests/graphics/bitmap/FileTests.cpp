@@ -20,11 +20,13 @@ struct THandMadeBmp {
     TValues MasksOrColors = {0};
     TBytes Pixels = {0, 0, 0, 0};
     DWORD HeaderSize = sizeof(BITMAPINFOHEADER);
+    /// Else as many as there are.
+    std::optional<DWORD> ColorsUsed;
 
     TBytes Bytes() const {
         TByteWriter file;
         file.WriteTextField("BM", 14);
-        const DWORD colorsUsed = Compression == BI_BITFIELDS ? 0 : MasksOrColors.size();
+        const DWORD colorsUsed = ColorsUsed.value_or(Compression == BI_BITFIELDS ? 0 : MasksOrColors.size());
         file.Write<BITMAPINFOHEADER>(
             {HeaderSize, Width, Height, 1, BitCount, Compression, ImageSize.value_or(Pixels.size()), 0, 0, colorsUsed});
         for (const std::uint32_t value : MasksOrColors)
@@ -75,6 +77,43 @@ TEST(ImageFiles, APngIsPremultipliedIntoPrivateStorage) {
     for (std::size_t i = 0; i < straight.size(); ++i) {
         EXPECT_EQ(AlphaOf(loaded[i]), AlphaOf(straight[i]));
         EXPECT_NEAR(GreenOf(loaded[i]), GreenOf(straight[i]) * AlphaOf(straight[i]) / 255.0, 1);
+    }
+}
+
+TEST(ImageFiles, APngOfAnotherKindKeepsTheStoredColoursOfItsClearPixels) {
+    using enum TPngColorType;
+    // Three pixels: clear, half clear and opaque; 16-bit samples are big-endian.
+    const TPngData images[] = {
+        {.Width = 3, .Height = 1, .ColorType = GrayAlpha, .Samples = {0x40, 0, 0xC0, 0x80, 0xFF, 0xFF}},
+        {.Width = 3,
+         .Height = 1,
+         .ColorType = GrayAlpha,
+         .BitDepth = 16,
+         .Samples = {0x40, 0x01, 0, 0, 0xC0, 0xFE, 0x80, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {.Width = 3, .Height = 1, .ColorType = Rgba, .BitDepth = 16, .Samples = {0x40, 1, 0x80, 2, 0x20, 3,
+                                                                                 0,    0, 0xC0, 4, 0xC0, 5,
+                                                                                 0xC0, 6, 0x80, 0, 0xFF, 7,
+                                                                                 0xFF, 8, 0xFF, 9, 0xFF, 0xFF}},
+        {.Width = 3,
+         .Height = 1,
+         .ColorType = Palette,
+         .Palette = {0x40, 0x80, 0x20, 0xC0, 0xC0, 0xC0, 0xFF, 0xFF, 0xFF},
+         .Transparency = {0, 0x80},
+         .Samples = {0, 1, 2}},
+        {.Width = 3,
+         .Height = 1,
+         .ColorType = Rgb,
+         .Transparency = {0, 0x40, 0, 0x80, 0, 0x20},
+         .Samples = {0x40, 0x80, 0x20, 0xC0, 0xC0, 0xC0, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const TPngData& image : images) {
+        SCOPED_TRACE(testing::Message() << "colour type " << int(image.ColorType) << ", " << image.BitDepth << " bits");
+        TMemoryStream stream(EncodePng(image, 6));
+        TDIB dib;
+        dib.LoadPNGFromStream(stream);
+        EXPECT_EQ(dib.BitCount(), 24);
+        const bool gray = image.ColorType == GrayAlpha;
+        EXPECT_EQ(ValuesOf(dib), (TValues{gray ? 0x404040U : 0x408020U, 0xC0C0C0, 0xFFFFFF}));
     }
 }
 
@@ -145,6 +184,25 @@ TEST(ImageFiles, RowOrderMasksAndTheShortHeader) {
     core.WriteBytes(TBytes{1, 2, 3, 255, 0, 0, 0});
     Load(dib, core.Bytes());
     EXPECT_EQ(ColorsOf(dib), TValues{0x030201});
+}
+
+TEST(ImageFiles, ColoursPastTheFirst256AreSkipped) {
+    TValues colors(300, 0xFFFFFF);
+    for (std::uint32_t i = 0; i < 256; ++i)
+        colors[i] = i;
+    TDIB dib;
+    Load(dib, THandMadeBmp{2, 1, 24, BI_RGB, {}, colors, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0, 0}}.Bytes());
+    EXPECT_EQ(ValuesOf(dib), (TValues{0x332211, 0x665544}));
+    Load(dib, THandMadeBmp{2, 1, 8, BI_RGB, {}, colors, {255, 1, 0, 0}}.Bytes());
+    EXPECT_EQ(ColorsOf(dib), (TValues{0x0000FF, 0x000001}));
+
+    const auto kept = MakeDIB(1, 1, 24, {7});
+    for (const DWORD claimed : {302U, UINT32_MAX}) {
+        EXPECT_THROW(Load(*kept, THandMadeBmp{.BitCount = 24, .MasksOrColors = colors, .ColorsUsed = claimed}.Bytes()),
+                     EReadError)
+            << claimed;
+    }
+    EXPECT_EQ(ValuesOf(*kept), TValues{7});
 }
 
 TEST(ImageFiles, RunLengthDataStaysInsideTheImageAndTheInput) {

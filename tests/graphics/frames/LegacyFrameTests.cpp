@@ -83,6 +83,20 @@ TEST(LegacyFrames, NarrowReleasedOrbsStopAtTheirOuterBevel) {
     }
 }
 
+TEST(LegacyFrames, LowReleasedOrbsKeepTheMiddleRowOfTheirFace) {
+    const std::tuple<TBtnFrameStyle, int, const char*> cases[] = {
+        {FS_Orb3D, 3, "*LLLLd#|d---dd#|#######"},
+        {FS_Orb3D, 4, "*LLLLd#|L---Bd#|dddddd#|#######"},
+        {FS_OrbFlat2, 3, "*LLLLLd|L----Bd|ddddddd"},
+        {FS_OrbFlat2, 4, "*LLLLLd|L----Ad|LAAAABd|ddddddd"},
+    };
+    for (const auto& [style, height, picture] : cases) {
+        TTestSurface dib(7, height, Untouched);
+        PaintLegacyFrame(style, dib, dib.Area(), Shades, false);
+        EXPECT_EQ(ShadePicture(dib), picture) << "style " << int{style} << ", " << height << " rows";
+    }
+}
+
 TEST(LegacyFrames, TinyRectanglesAreNeverOverstepped) {
     for (int style = FS_Orb3D; style <= FS_OrbFlatOld; ++style) {
         for (int size = 0; size < 6 * 6; ++size) {

@@ -58,6 +58,29 @@ TEST(FontPresets, UseOpenSansOtherwise) {
                          });
 }
 
+TEST(FontPresets, AFontRegisteredAsAPresetTakesThePlaceOfItsNamesakeOrJoinsThem) {
+    const std::size_t count = FontPresets().size();
+    TQuickFont own, light;
+    own.Rename(L"P_Own");
+    own.SetHeight(21);
+    own.SetColor(0x123456);
+    light.Rename(L"p_normal");
+    light.SetWeight(-0.5f);
+    own.RegisterAsPreset();
+    light.RegisterAsPreset();
+    EXPECT_EQ(FontPresets().size(), count + 1);
+    own.SetHeight(30);
+
+    const TQuickFont& preset = *FontPresets().at(FindFontPreset(L"P_OWN"));
+    EXPECT_EQ(std::tuple(preset.Height(), preset.Color()), std::tuple(21.0f, 0x123456u));
+    TQuickFont font;
+    font.SetName(L"p_own");
+    EXPECT_EQ(std::tuple(font.Name(), font.Height()), std::tuple(L"P_Own", 21.0f));
+    EXPECT_FALSE(font.IsHeightStored());
+    font.SetName(L"P_Normal");
+    EXPECT_EQ(std::tuple(font.Name(), font.Weight()), std::tuple(L"p_normal", -0.5f));
+}
+
 // Leaves build/images/font-presets.png to be looked at.
 TEST(FontPresets, DrawWithinTheirMeasuredExtent) {
     constexpr int RowHeight = 40;

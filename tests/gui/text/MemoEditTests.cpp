@@ -205,6 +205,73 @@ TEST_F(MemoEdit, TheMouseSelectsCharactersWordsAndParagraphs) {
     EXPECT_FALSE(Memo.HasSelection());
 }
 
+// A short line on the way does not pull the caret to its end for the lines after it.
+TEST_F(MemoEdit, UpDownAndPagesKeepTheColumnAcrossShortLines) {
+    constexpr std::wstring_view Long = L"0123456789 0123456789";
+    constexpr int Column = 15;
+    Memo.SetText(L"x");
+    const int page = Memo.GetViewRect().Height() / Memo.LineHeight();
+    ASSERT_GT(page, 2);
+    // Line 1 and line `page` are short; the others are long.
+    std::wstring text;
+    std::vector<int> lineStarts;
+    for (int line = 0; line <= 2 * page + 1; ++line) {
+        lineStarts.push_back(int(text.size()));
+        text += line == 1 || line == page ? L"ab" : Long;
+        text += L'\r';
+    }
+    Memo.SetText(text);
+    Memo.SetFocus();
+    const auto at = [&](int line, int column) { return lineStarts[line] + column; };
+    Memo.SetCaretIndex(at(0, Column));
+    TypeKey(VK_RIGHT);
+    TypeKey(VK_LEFT);
+
+    const struct {
+        WORD Key;
+        int Caret;
+    } moves[] = {
+        {VK_DOWN, at(1, 2)},    {VK_DOWN, at(2, Column)},        {VK_UP, at(1, 2)},       {VK_UP, at(0, Column)},
+        {VK_NEXT, at(page, 2)}, {VK_NEXT, at(2 * page, Column)}, {VK_PRIOR, at(page, 2)}, {VK_PRIOR, at(0, Column)},
+    };
+    for (const auto& move : moves) {
+        TypeKey(move.Key);
+        EXPECT_EQ(Memo.CaretIndex(), move.Caret) << move.Key;
+    }
+    // A move along the line sets the column anew.
+    TypeKey(VK_END);
+    TypeKey(VK_DOWN);
+    TypeKey(VK_DOWN);
+    EXPECT_EQ(Memo.CaretIndex(), at(2, int(Long.size())));
+}
+
+TEST_F(MemoEdit, ToggleEditSwitchesBetweenEditingAndReadingAsFarAsTheAccessModeAllows) {
+    Memo.SetText(L"abc");
+    Memo.SetFocus();
+    Memo.ToggleEdit();
+    EXPECT_EQ(Memo.EditMode(), qmReadOnly);
+    EXPECT_EQ(Memo.CaretXY().X, TQuickCustomMemo::NoCaret);
+    EXPECT_FALSE(Memo.Focused());
+
+    Edit.SetFocus();
+    TMenuItem& edit = Memo.GetContextMenu()->Items().Item(11);
+    ASSERT_EQ(edit.Caption, L"Edit");
+    edit.Click();
+    EXPECT_EQ(Memo.EditMode(), qmFull);
+    EXPECT_TRUE(Memo.Focused());
+    EXPECT_NE(Memo.CaretXY().X, TQuickCustomMemo::NoCaret);
+    TypeKey(VK_END);
+    TypeText(L"d");
+    EXPECT_EQ(Memo.Text(), L"abcd");
+
+    for (const TQuickMemoAccessMode mode : {qmReadOnly, qmViewOnly}) {
+        Memo.SetAccessMode(mode);
+        Memo.ToggleEdit();
+        EXPECT_EQ(Memo.EditMode(), mode);
+        EXPECT_FALSE(Memo.Focused()) << int(mode);
+    }
+}
+
 TEST_F(MemoEdit, TheContextMenuOffersWhatTheModeAllows) {
     const auto shown = [](TQuickCustomMemo& editor) {
         TQuickPopupMenu& menu = *editor.GetContextMenu();

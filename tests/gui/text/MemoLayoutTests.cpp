@@ -3,6 +3,8 @@
 #include "graphics/text/QuickFont.h"
 #include "support/SaveImage.h"
 
+#include <functional>
+
 namespace rb {
 namespace {
 
@@ -74,6 +76,50 @@ TEST_F(MemoLayout, ALongWrappedTextPaintsTheSameWithAndWithoutTheBlockCache) {
         EXPECT_EQ(DifferenceOf(*cached, *whole), TRect{}) << position;
     }
     SaveImage(*Render(*Panel), L"memo-wrapped");
+}
+
+/// Has a memo paint another text than its own.
+struct TTextReplacer {
+    std::function<std::wstring(std::wstring)> Replace;
+    void Handle(TObject*, std::wstring& text) { text = Replace(std::move(text)); }
+    TOnQuickMemoGetDisplayText Event() { return Bind<&TTextReplacer::Handle>(this); }
+};
+
+std::wstring ReplacedAll(std::wstring text, std::wstring_view from, std::wstring_view to) {
+    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(MemoLayout, ATextThatItsHandlerReplacesPaintsAsAWholeDespiteTheBlockCache) {
+    Memo.SetText(LongText(200));
+    const TPicturePtr own = Render(*Panel);
+    const struct {
+        const char* Name;
+        std::function<std::wstring(std::wstring)> Replace;
+    } handlers[] = {
+        {"only the first paragraph", [](std::wstring text) { return text.substr(0, text.find(L'\r')); }},
+        {"shorter words", [](std::wstring text) { return ReplacedAll(std::move(text), L"strings ", L""); }},
+        {"a preface", [](std::wstring text) { return L"Preface\r" + text; }},
+        {"longer words", [](std::wstring text) { return ReplacedAll(std::move(text), L"ring", L"ringing"); }},
+    };
+    for (const auto& handler : handlers) {
+        TTextReplacer replacer{handler.Replace};
+        Memo.OnGetDisplayText = replacer.Event();
+        for (const int position : {0, 1234, Memo.VMax()}) {
+            Memo.SetVPos(position);
+            Memo.StopSmoothing();
+            Memo.SetBlockCache(true);
+            const TPicturePtr cached = Render(*Panel);
+            Memo.SetBlockCache(false);
+            const TPicturePtr whole = Render(*Panel);
+            EXPECT_EQ(DifferenceOf(*cached, *whole), TRect{}) << handler.Name << " at " << position;
+            if (position == 0) {
+                EXPECT_NE(DifferenceOf(*whole, *own), TRect{}) << handler.Name;
+            }
+        }
+        Memo.OnGetDisplayText = {};
+    }
 }
 
 TEST_F(MemoLayout, ClicksLandOnTheCharacterUnderTheMouse) {

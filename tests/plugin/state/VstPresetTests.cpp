@@ -139,10 +139,13 @@ TEST(BStream, AWholeStreamCanBeWrittenAndIsCountedByItsReferences) {
     EXPECT_EQ(source.Size(), 4);
 
     void* other = &source;
-    EXPECT_EQ(stream->queryInterface(FUnknown::iid, &other), kResultFalse);
+    EXPECT_EQ(stream->queryInterface(IPluginBase::iid, &other), kResultFalse);
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(stream->queryInterface(IBStream::iid, &other), kResultOk);
     EXPECT_EQ(static_cast<IBStream*>(other)->release(), 1u);
+    EXPECT_EQ(stream->queryInterface(FUnknown::iid, &other), kResultOk);
+    EXPECT_EQ(other, static_cast<FUnknown*>(stream.Get()));
+    EXPECT_EQ(static_cast<FUnknown*>(other)->release(), 1u);
 }
 
 } // namespace

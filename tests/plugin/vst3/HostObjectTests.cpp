@@ -79,7 +79,6 @@ TEST_F(Vst3HostObjects, EachLeadsToTheOthersAndOutlivesItsOwnerHarmlessly) {
     EXPECT_EQ(Rig.HostObject<IHostCommandHandler>()->queryInterface(IHostApplication::iid, context.PutVoid()),
               kResultOk);
     EXPECT_EQ(context.Get(), Rig.Probe->Context);
-    EXPECT_FALSE(Rig.HostObject<FUnknown>());
 
     String128 name = L"?";
     context->GetName(name);
@@ -92,6 +91,55 @@ TEST_F(Vst3HostObjects, EachLeadsToTheOthersAndOutlivesItsOwnerHarmlessly) {
     EXPECT_EQ(ReferencesOf(*handler), 1);
     EXPECT_EQ(handler->RestartComponent(kReloadComponent), kResultOk);
     EXPECT_EQ(context->queryInterface(IComponentHandler::iid, &object), kResultFalse);
+}
+
+TEST_F(Vst3HostObjects, EachObjectIsItsOwnFUnknownAndLeadsBackToItsInterface) {
+    TTexts faults;
+    const auto check = [&](const wchar_t* name, FUnknown* object, const TUID& own) {
+        const int references = ReferencesOf(*object);
+        TInterfacePtr<FUnknown> unknown;
+        TInterfacePtr<FUnknown> back;
+        if (object->queryInterface(FUnknown::iid, unknown.PutVoid()) != kResultOk || unknown.Get() != object)
+            faults.push_back(Format(L"%s is not its own FUnknown", name));
+        else if (ReferencesOf(*object) != references + 1)
+            faults.push_back(Format(L"%s added no reference", name));
+        else if (unknown->queryInterface(own, back.PutVoid()) != kResultOk || back.Get() != object)
+            faults.push_back(Format(L"%s does not lead back", name));
+    };
+
+    check(L"host context", Rig.Probe->Context, IHostApplication::iid);
+    check(L"component handler", Rig.HostObject<IComponentHandler>().Get(), IComponentHandler::iid);
+    check(L"menu handler", Rig.HostObject<IComponentHandler3>().Get(), IComponentHandler3::iid);
+    check(L"unit handler", Rig.HostObject<IUnitHandler>().Get(), IUnitHandler::iid);
+    const auto commands = Rig.HostObject<IHostCommandHandler>();
+    check(L"command handler", commands.Get(), IHostCommandHandler::iid);
+    check(L"command list", TInterfacePtr<ICommandList>::Adopt(commands->createParamCommands(GainID)).Get(),
+          ICommandList::iid);
+
+    TInterfacePtr<IMessage> message;
+    Rig.HostObject<IHostApplication>()->CreateInstance(IMessage::iid, IMessage::iid, message.PutVoid());
+    check(L"message", message.Get(), IMessage::iid);
+    check(L"attribute list", message->GetAttributes(), IAttributeList::iid);
+
+    const auto menu = MenuOf(GainID);
+    check(L"context menu", menu.Get(), IContextMenu::iid);
+    IContextMenuItem item{};
+    IContextMenuTarget* target = nullptr;
+    menu->getItem(0, &item, &target);
+    check(L"menu target", target, IContextMenuTarget::iid);
+
+    Rig.Watch(L"component.getState",
+              [&](TCall& call) { check(L"stream", static_cast<IBStream*>(call.Data), IBStream::iid); });
+    SavedState(Plugin);
+    Rig.Watch(L"component.process", [&](TCall& call) {
+        const ProcessData& data = *static_cast<ProcessData*>(call.Data);
+        check(L"parameter changes", data.inputParameterChanges, IParameterChanges::iid);
+        std::int32_t index = 0;
+        check(L"value queue", data.outputParameterChanges->AddParameterData(GainID, &index), IParamValueQueue::iid);
+        check(L"event list", data.inputEvents, IEventList::iid);
+    });
+    Rig.Process();
+    EXPECT_EQ(faults, TTexts());
 }
 
 TEST_F(Vst3HostObjects, TheEditorGetsInputAndItsResizingIsReportedOnce) {
@@ -202,8 +250,8 @@ TEST_F(Vst3HostObjects, NullsForWhatMustBeGivenAreRefused) {
         message->GetAttributes()->getString("text", nullptr, 8),
     };
     EXPECT_EQ(answers, std::vector(answers.size(), kInvalidArgument));
-    EXPECT_EQ(std::tuple(menu->queryInterface(IContextMenu::iid, nullptr), menu->removeItem(nullptr, nullptr)),
-              std::tuple(kResultFalse, kResultFalse));
+    EXPECT_EQ(menu->queryInterface(IContextMenu::iid, nullptr), kInvalidArgument);
+    EXPECT_EQ(menu->removeItem(nullptr, nullptr), kResultFalse);
     EXPECT_EQ(std::tuple(menu->getItemCount(), events->GetEventCount()), std::tuple(3, 0));
 }
 

@@ -171,6 +171,25 @@ TEST(Vst3Processing, TheContextDescribesTheTransport) {
     EXPECT_EQ(std::tuple(seen.state, seen.barPositionMusic, seen.samplesToNextClock), std::tuple(0x29706u, 0, 0));
 }
 
+TEST(Vst3Processing, ContinuousTimeCountsTheSamplesSinceActivation) {
+    TVst3Rig rig;
+    TVST3Plugin& plugin = rig.Load();
+    std::vector<std::int64_t> times;
+    rig.Watch(L"component.process", [&](TCall& call) {
+        const ProcessContext& context = *static_cast<ProcessData*>(call.Data)->processContext;
+        EXPECT_TRUE(context.state & ProcessContext::kContTimeValid);
+        times.push_back(context.continousTimeSamples);
+    });
+    plugin.SetActive(true);
+    for (const int frames : {64, 100, 36})
+        rig.Process(frames);
+    plugin.SetActive(false);
+    plugin.SetActive(true);
+    rig.Process(8);
+    rig.Process(8);
+    EXPECT_EQ(times, (std::vector<std::int64_t>{0, 64, 164, 0, 8}));
+}
+
 TEST(Vst3Processing, AllocatesNothingInTheSteadyState) {
     TPluginLoadInfo info;
     const TTempFolder folder;
@@ -243,6 +262,92 @@ TEST(Vst3Params, AnEditInTheEditorReachesTheHostAndTheProcessor) {
     EXPECT_EQ(ChangesOfBlock(rig), (TTexts{L"200 0:0.25", L"999 0:1", L"100 0:0.5"}));
 }
 
+/// Values of one parameter that the controller was given, as the journal has them.
+std::vector<double> ValuesSet(const TTexts& calls, ParamID id) {
+    const std::wstring start = Format(L"controller.setParam %d ", id);
+    std::vector<double> values;
+    for (const std::wstring& call : calls) {
+        if (call.starts_with(start))
+            values.push_back(std::wcstod(call.c_str() + start.size(), nullptr));
+    }
+    return values;
+}
+
+TEST(Vst3Params, NoBlockWaitsForTheGuiThreadWhileItHandsTheControllerItsValues) {
+    TVst3Rig rig(L"synth");
+    TVST3Plugin& plugin = rig.Load();
+    // The journal takes a lock, which a block would wait for. This notes the controller's calls, on the GUI thread
+    // alone.
+    TTexts given;
+    auto note = [&](TCall& call) {
+        if (call.Text.starts_with(L"controller.setParam"))
+            given.emplace_back(call.Text);
+        return false;
+    };
+    rig.Probe->OnCall = decltype(rig.Probe->OnCall)::Of(note);
+    for (int index = 0; index < ParamCount; ++index)
+        plugin.SetParamValue(index, 0.5f, false, false);
+
+    const TEvent go;
+    const TEvent done;
+    std::atomic<bool> stop = false;
+    TThread audio([&] {
+        while (go.Wait() && !stop) {
+            plugin.SendMidiMessage(0, PackMidiMessage(0xB0, 7, 127), 0);
+            ProcessOnes(plugin, 64);
+            done.Set();
+        }
+    });
+    audio.Start();
+    int stalls = 0;
+    int blocksInTime = 0;
+    {
+        // Whenever the GUI thread asks the heap for memory, it stands still until a block has run.
+        const TAllocationHook stall([&] {
+            ++stalls;
+            go.Set();
+            blocksInTime += done.Wait(5000);
+        });
+        plugin.SyncEditorParams();
+    }
+    stop = true;
+    go.Set();
+    audio.WaitFor();
+    EXPECT_GT(stalls, 0);
+    EXPECT_EQ(blocksInTime, stalls);
+    EXPECT_EQ(given.size(), std::size_t{ParamCount});
+}
+
+TEST(Vst3Params, TheControllerGetsTheLatestValueFromEveryThreadAndThenNoMore) {
+    TVst3Rig rig;
+    TVST3Plugin& plugin = rig.Load();
+    constexpr int Steps = 2000;
+    const auto climb = [&](int index) {
+        return [&plugin, index] {
+            for (int step = 1; step <= Steps; ++step)
+                plugin.SetParamValue(index, static_cast<float>(step) / Steps, false, false);
+        };
+    };
+    TThread gain(climb(0));
+    TThread bend(climb(1));
+    gain.Start();
+    bend.Start();
+    while (!gain.Finished() || !bend.Finished())
+        plugin.SyncEditorParams();
+    plugin.SyncEditorParams();
+    const TTexts calls = rig.TakeCalls({L"setParam"});
+    plugin.SyncEditorParams();
+    EXPECT_EQ(rig.TakeCalls({L"setParam"}), TTexts());
+
+    for (const ParamID id : {GainID, BendID}) {
+        SCOPED_TRACE(id);
+        const std::vector<double> values = ValuesSet(calls, id);
+        ASSERT_FALSE(values.empty());
+        EXPECT_TRUE(std::ranges::is_sorted(values));
+        EXPECT_EQ(values.back(), 1);
+    }
+}
+
 TEST(Vst3Restart, EachFlagRereadsAndReportsItsPart) {
     const struct {
         std::int32_t Flags;
@@ -285,6 +390,28 @@ TEST(Vst3Restart, ABlockKeepsItsBusesThroughARestartFromAnyThread) {
         restartWith(1);
     });
     InspectBlock(rig, [](ProcessData& data) { EXPECT_EQ(data.numOutputs, 1); });
+}
+
+TEST(Vst3Restart, ATableMadeWhileABlockRunsReceivesWhatTheProcessorReports) {
+    TVst3Rig rig(L"synth");
+    TVST3Plugin& plugin = rig.Load();
+    rig.Process();
+    plugin.NoteOn(0, 0, 60, 60, 100, 0, 0, 0, 0);
+    plugin.SetParamValue(1, 0.25f, false, false);
+    bool restartedInTime = false;
+    TThread restart([&] { rig.Probe->Handler->RestartComponent(kParamTitlesChanged); });
+    InspectBlock(rig, [&](ProcessData&) {
+        rig.AnswerWith(L"controller.getParameterCount", ParamCount - 1);
+        restart.Start();
+        restartedInTime = restart.WaitFor(10000);
+    });
+    EXPECT_TRUE(restartedInTime);
+    EXPECT_EQ(plugin.ParamCount, ParamCount - 1);
+    rig.Process();
+    rig.TakeCalls();
+    // The value set before the restart went with the old table.
+    plugin.SyncEditorParams();
+    EXPECT_EQ(rig.TakeCalls({L"setParam"}), TTexts{L"controller.setParam 300 0.1"});
 }
 
 TEST(Vst3Restart, SurvivesTablesThatChangeWhileAudioRuns) {

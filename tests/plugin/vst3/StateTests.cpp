@@ -159,6 +159,29 @@ TEST(Vst3Programs, ListsAreChosenByParameterOrByData) {
     EXPECT_EQ(std::pair(plugin.ProgramCount, plugin.GetCurrentProgram()), std::pair(3, 2));
 }
 
+TEST(Vst3Programs, AListBelongsToTheUnitThatNamesIt) {
+    TVst3Rig rig(L"units");
+    TVST3Plugin& plugin = rig.Load();
+    ASSERT_EQ(plugin.ProgramCount, ProgramCount);
+    plugin.SelectProgram(1);
+    plugin.SelectProgram(5);
+    plugin.SyncEditorParams();
+    EXPECT_EQ(rig.TakeCalls({L"Program", L"setParam"}),
+              (TTexts{L"component.getProgramData 20 2", L"controller.setUnitProgramData 20 2",
+                      L"controller.setParam 400 0.5"}));
+    EXPECT_EQ(plugin.GetCurrentProgram(), 5);
+
+    // Without a unit that names it, a list belongs to the unit at its own index.
+    rig.Replace(L"controller.getUnitInfo 2", [](TCall& call) {
+        *static_cast<UnitInfo*>(call.Data) = {2, kRootUnitId, L"Unit", kNoProgramListId};
+    });
+    rig.HostObject<IUnitHandler>()->NotifyProgramListChange(20, -1);
+    rig.TakeCalls();
+    plugin.SelectProgram(5);
+    plugin.SyncEditorParams();
+    EXPECT_EQ(rig.TakeCalls({L"Program", L"setParam"}), TTexts{L"controller.setParam 400 1"});
+}
+
 /// Moves the three folders that hold presets into a temporary one.
 class Vst3PresetFolders : public testing::Test {
 protected:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/Handles.h"
+#include "runtime/Win32.h"
+#include "support/Benchmark.h"
+
+#include <string>
+
+namespace rb {
+
+/// A window that stands in for one of ours, to measure what an empty paint cycle costs on this machine: the floor
+/// that the platform puts under every repaint on the screen, whatever our painting code does. Its WM_PAINT calls
+/// BeginPaint and EndPaint and no more. Its plain ancestors copy those of the original up to the top-level window,
+/// each with the same size, position in its parent, window styles and class style, so that the system clips and
+/// routes its cycles alike; the copy of the top-level window stands elsewhere on the screen, where it must cover
+/// nothing that is measured.
+class TEmptyPaintWindow {
+public:
+    /// `shift` is how far the copy of the top-level window stands from the original.
+    TEmptyPaintWindow(HWND original, POINT shift);
+
+    /// Null when it could not be created.
+    HWND Handle() const { return FWindow; }
+    /// Empty when `cycle` brings the window a WM_PAINT; otherwise why timing it would measure no floor.
+    std::string WhyNotMeasurable(const TWork& cycle) const;
+
+private:
+    TWindowHandle FTopLevel;
+    HWND FWindow = nullptr;
+    std::string FFailure;
+    int FPaints = 0;
+};
+
+/// A copy of the part of `window` that `invalidate` makes invalid, which it then repaints.
+TRegionHandle InvalidAreaAfter(HWND window, const TWork& invalidate);
+
+} // namespace rb

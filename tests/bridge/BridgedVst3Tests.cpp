@@ -1,0 +1,144 @@
+// VST 3 plugins in the bridge program, which must take them as the in-process back end does.
+
+#include "bridge/BridgeTesting.h"
+#include "fixtures/bridge/StrictVst3Plugin.h"
+#include "fixtures/vst3/Vst3Fixture.h"
+#include "plugin/vst3/VST3Plugin.h"
+
+namespace rb {
+namespace {
+
+enum class TPlace { InProcess, Bridged };
+
+class BridgedVst3 : public TBridgeTest {
+protected:
+    BridgedVst3() { LoadInfo.PlugClass = pcVST3Effect; }
+
+    TBridgedPlugin& Load(std::wstring_view fixture, std::wstring_view as) {
+        LoadInfo.SetFileName(Folder.Copy(FixturePath(fixture), std::wstring(as)));
+        EXPECT_TRUE(Create().IsValid);
+        return *Plugin;
+    }
+
+    /// Whether a block comes back halved.
+    static bool HalvesABlock(TBaseAudioPlugin& plugin) {
+        constexpr int Frames = 32;
+        TTestBuffers inputs({Frames, Frames});
+        const TTestBuffers outputs({Frames, Frames});
+        plugin.Process(inputs.FillWithRamp(), outputs, Frames);
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            std::vector<float> expected = inputs.Samples()[channel];
+            std::ranges::transform(expected, expected.begin(), [](float sample) { return sample * strict_vst3::Gain; });
+            expected.back() = TTestBuffers::Stale;
+            if (outputs.Samples()[channel] != expected)
+                return false;
+        }
+        return true;
+    }
+
+    static bool IsAlive(TBridgedPlugin& plugin) {
+        DWORD exitCode = 0;
+        return GetExitCodeProcess(plugin.Bridge().PeerProcess(), &exitCode) && exitCode == STILL_ACTIVE &&
+               plugin.Bridge().Connected();
+    }
+};
+
+TEST_F(BridgedVst3, IsSwitchedOnAndOffAndHasItsBusesSwitchedOnTheProgramsMainThread) {
+    TBridgedPlugin& plugin = Load(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    EXPECT_TRUE(HalvesABlock(plugin));
+    plugin.Reset();
+    plugin.RefreshInfo();
+    EXPECT_TRUE(HalvesABlock(plugin));
+    plugin.SetActive(false);
+
+    DWORD exitCode = 0;
+    ASSERT_TRUE(GetExitCodeProcess(plugin.Bridge().PeerProcess(), &exitCode));
+    EXPECT_EQ(exitCode, STILL_ACTIVE);
+    EXPECT_TRUE(plugin.Bridge().Connected());
+}
+
+TEST_F(BridgedVst3, TakesSettingsThatRestartItWhileActiveOnTheProgramsMainThread) {
+    TBridgedPlugin& plugin = Load(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    ASSERT_TRUE(HalvesABlock(plugin));
+    const struct {
+        const char* Name;
+        void (*Change)(TBaseAudioPlugin& plugin);
+    } cases[] = {
+        {"sample rate", [](TBaseAudioPlugin& plugin) { plugin.SetSampleRate(96'000); }},
+        {"block size", [](TBaseAudioPlugin& plugin) { plugin.SetBlockSize(16); }},
+        {"process mode", [](TBaseAudioPlugin& plugin) { plugin.SetProcessMode(0x02); }},
+        {"all of them",
+         [](TBaseAudioPlugin& plugin) {
+             plugin.SetSampleRate(44'100);
+             plugin.SetBlockSize(512);
+             plugin.SetProcessMode(0);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        change(plugin);
+        // The blocks may be silent while the plugin restarts; then it is set up for the block size and rate.
+        EXPECT_TRUE(PumpUntil([&] {
+            return !IsAlive(plugin) ||
+                   (HalvesABlock(plugin) && plugin.Latency == strict_vst3::LatencyAt(plugin.SampleRate));
+        })) << name;
+        ASSERT_TRUE(IsAlive(plugin)) << name;
+        EXPECT_TRUE(HalvesABlock(plugin)) << name;
+    }
+    plugin.SetActive(false);
+}
+
+TEST_F(BridgedVst3, KnowsAModuleLoadedByItsFileByTheClassThatItMade) {
+    TBridgedPlugin& plugin = Load(L"vst3_plugin.dll", L"fixture.vst3");
+    const struct {
+        TGuid ClassID;
+        bool Same;
+    } cases[] = {
+        {vst3_fixture::ComponentID, true},
+        {vst3_fixture::ZitherID, false},
+        {{}, false},
+    };
+    for (const auto& [classID, same] : cases) {
+        TPluginLoadInfo other = LoadInfo;
+        other.ClassID = classID;
+        EXPECT_EQ(plugin.IsSamePlugin(other), same) << ToUtf8(GuidToString(classID));
+    }
+}
+
+TEST_F(BridgedVst3, AModuleOfSeveralClassesLoadedByItsFileIsAShell) {
+    TBridgedPlugin& plugin = Load(L"vst3_plugin.dll", L"fixture shell.vst3");
+    EXPECT_TRUE(plugin.IsShell);
+    ASSERT_EQ(plugin.ShellPlugins.Count(), 2);
+    EXPECT_EQ(plugin.ShellPlugins.GetItem(0)->Name + L" " + plugin.ShellPlugins.GetItem(1)->Name, L"Fixture Zither");
+}
+
+class Vst3ProgramList : public BridgedVst3, public testing::WithParamInterface<TPlace> {};
+INSTANTIATE_TEST_SUITE_P(, Vst3ProgramList, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewIsReadAgainAndTheOwnerTold) {
+    std::unique_ptr<TBaseAudioPlugin> inProcess;
+    if (GetParam() == TPlace::InProcess) {
+        LoadInfo.SetFileName(FixturePath(L"strict_vst3.dll"));
+        inProcess = std::make_unique<TVST3Plugin>(&Host, LoadInfo, Settings);
+    }
+    TBaseAudioPlugin& plugin = inProcess ? *inProcess : Load(L"strict_vst3.dll", L"strict.vst3");
+    ASSERT_EQ(plugin.ProgramCount, strict_vst3::FirstBankSize);
+    Host.Take();
+
+    // The controller hears of the new value when the owner brings its editor up to date.
+    plugin.SetParamValue(0, 1, false, false);
+    TLines told;
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        told = Host.Take();
+        return !told.empty();
+    }));
+    EXPECT_EQ(told, TLines{L"info 1"});
+    EXPECT_EQ(plugin.ProgramCount, strict_vst3::SecondBankSize);
+    EXPECT_EQ(plugin.GetProgramName(strict_vst3::SecondBankSize - 1), L"B 15");
+}
+
+} // namespace
+} // namespace rb
