@@ -8,7 +8,22 @@
 namespace rb {
 namespace {
 
-using MemoLayout = TMemoTest;
+class MemoLayout : public TMemoTest {
+protected:
+    struct TBothWays {
+        TPicturePtr Cached, Whole;
+    };
+
+    /// The panel scrolled to `position`, painted with the block cache and without it.
+    TBothWays RenderBothWaysAt(int position) {
+        Memo.SetVPos(position);
+        Memo.StopSmoothing();
+        Memo.SetBlockCache(true);
+        TPicturePtr cached = Render(*Panel);
+        Memo.SetBlockCache(false);
+        return {std::move(cached), Render(*Panel)};
+    }
+};
 
 /// Paragraphs of different lengths, which wrap in different places.
 std::wstring LongText(int paragraphs) {
@@ -67,13 +82,8 @@ TEST_F(MemoLayout, ALongWrappedTextPaintsTheSameWithAndWithoutTheBlockCache) {
     Memo.SetFocus();
     Memo.SetSelection(300, 900);
     for (const int position : {0, 1234, Memo.VMax()}) {
-        Memo.SetVPos(position);
-        Memo.StopSmoothing();
-        Memo.SetBlockCache(true);
-        const TPicturePtr cached = Render(*Panel);
-        Memo.SetBlockCache(false);
-        const TPicturePtr whole = Render(*Panel);
-        EXPECT_EQ(DifferenceOf(*cached, *whole), TRect{}) << position;
+        const TBothWays painted = RenderBothWaysAt(position);
+        EXPECT_EQ(DifferenceOf(*painted.Cached, *painted.Whole), TRect{}) << position;
     }
     SaveImage(*Render(*Panel), L"memo-wrapped");
 }
@@ -107,15 +117,10 @@ TEST_F(MemoLayout, ATextThatItsHandlerReplacesPaintsAsAWholeDespiteTheBlockCache
         TTextReplacer replacer{handler.Replace};
         Memo.OnGetDisplayText = replacer.Event();
         for (const int position : {0, 1234, Memo.VMax()}) {
-            Memo.SetVPos(position);
-            Memo.StopSmoothing();
-            Memo.SetBlockCache(true);
-            const TPicturePtr cached = Render(*Panel);
-            Memo.SetBlockCache(false);
-            const TPicturePtr whole = Render(*Panel);
-            EXPECT_EQ(DifferenceOf(*cached, *whole), TRect{}) << handler.Name << " at " << position;
+            const TBothWays painted = RenderBothWaysAt(position);
+            EXPECT_EQ(DifferenceOf(*painted.Cached, *painted.Whole), TRect{}) << handler.Name << " at " << position;
             if (position == 0) {
-                EXPECT_NE(DifferenceOf(*whole, *own), TRect{}) << handler.Name;
+                EXPECT_NE(DifferenceOf(*painted.Whole, *own), TRect{}) << handler.Name;
             }
         }
         Memo.OnGetDisplayText = {};
