@@ -110,7 +110,6 @@ void BenchmarkFurtherInstances(TProduct& product) {
 // The repaint is judged by our share of it: less an empty paint cycle of a plain window of the editor's size, by the
 // same call. The copy of the pixels stays the yardstick, since it involves no window.
 void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
-    constexpr int Turns = 101;
     constexpr UINT Flags = RDW_INVALIDATE | RDW_UPDATENOW;
     ShowWindow(product.Host.Window(), SW_SHOW);
     instrument.ShowEditorIn(product.Host.Window());
@@ -130,12 +129,12 @@ void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
     enum { Repaint, Floor, Copy };
     const TWork works[] = {[&] { RedrawWindow(editor, nullptr, nullptr, Flags); }, floor,
                            [&] { std::ranges::copy(pixels, copy.begin()); }};
-    const auto seconds = TimeInTurns(works, Turns);
+    const auto seconds = TimeInTurns(works);
     Report("instrument: full editor repaint, our share / copy of its pixels",
-           MedianOverTurns(seconds, [](const auto& s) { return (s[Repaint] - s[Floor]) / s[Copy]; }), 30);
+           SettledFigure(seconds, [](const auto& s) { return (s[Repaint] - s[Floor]) / s[Copy]; }), 30);
     constexpr std::string_view FloorName = "instrument: floor, an empty paint cycle / the same copy";
     if (whyNoFloor.empty())
-        ReportShown(FloorName, MedianOverTurns(seconds, [](const auto& s) { return s[Floor] / s[Copy]; }));
+        ReportShown(FloorName, SettledFigure(seconds, [](const auto& s) { return s[Floor] / s[Copy]; }));
     else
         ReportNotMeasured(FloorName, whyNoFloor + "; the line above counts it as ours");
 }

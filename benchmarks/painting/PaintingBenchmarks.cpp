@@ -15,8 +15,6 @@ constexpr int PanelSide = 400;
 constexpr int WheelSide = 17;
 constexpr int Pitch = 22;
 constexpr int Columns = PanelSide / Pitch;
-/// Enough for the medians of differences to settle.
-constexpr int ScreenTurns = 101;
 
 /// A panel on the screen, with a wallpaper and some wheels.
 class TWheelPanel {
@@ -111,15 +109,14 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
     const TWork copyPixels = [&] { std::ranges::copy(pixels, copy.begin()); };
     const TWork works[] = {few.RepaintOneWheel(), wheelFloor,     few.RepaintAll(), wholeFloor,
                            many.RepaintAll(),     manyFloorCycle, copyPixels};
-    const auto seconds = TimeInTurns(works, ScreenTurns);
+    const auto seconds = TimeInTurns(works);
     Report(
         "On the screen, our share: one wheel of 30 / the whole panel",
-        MedianOverTurns(seconds, [](const auto& s) { return (s[Wheel] - s[WheelFloor]) / (s[Whole] - s[WholeFloor]); }),
+        SettledFigure(seconds, [](const auto& s) { return (s[Wheel] - s[WheelFloor]) / (s[Whole] - s[WholeFloor]); }),
         0.2);
-    Report(
-        "On the screen, our share: a panel of 300 wheels / one of 30",
-        MedianOverTurns(seconds, [](const auto& s) { return (s[Many] - s[ManyFloor]) / (s[Whole] - s[WholeFloor]); }),
-        12);
+    Report("On the screen, our share: a panel of 300 wheels / one of 30",
+           SettledFigure(seconds, [](const auto& s) { return (s[Many] - s[ManyFloor]) / (s[Whole] - s[WholeFloor]); }),
+           12);
 
     constexpr std::string_view WholeFloorName = "Floor: an empty paint cycle of the panel / a copy of its pixels";
     constexpr std::string_view WheelFloorName = "Floor: the same over one wheel's area / the same copy";
@@ -129,8 +126,8 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
         ReportNotMeasured(WheelFloorName, why);
         return;
     }
-    ReportShown(WholeFloorName, MedianOverTurns(seconds, [](const auto& s) { return s[WholeFloor] / s[Copy]; }));
-    ReportShown(WheelFloorName, MedianOverTurns(seconds, [](const auto& s) { return s[WheelFloor] / s[Copy]; }));
+    ReportShown(WholeFloorName, SettledFigure(seconds, [](const auto& s) { return s[WholeFloor] / s[Copy]; }));
+    ReportShown(WheelFloorName, SettledFigure(seconds, [](const auto& s) { return s[WheelFloor] / s[Copy]; }));
 }
 
 } // namespace

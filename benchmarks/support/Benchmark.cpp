@@ -9,8 +9,11 @@
 namespace rb {
 namespace {
 
-constexpr int Turns = 31;
 constexpr double ShortestTurn = 0.002;
+// Enough turns for a tenth of them to be many, over long enough for the machine's spells to come and go.
+constexpr int FewestTurns = 101;
+constexpr double MeasuringSeconds = 4;
+constexpr double SettledShare = 0.1;
 
 double SecondsForEach(const TWork& work, int repeats) {
     return SecondsOf([&] {
@@ -26,6 +29,11 @@ int RepeatsFor(const TWork& work) {
     while (SecondsForEach(work, repeats) * repeats < ShortestTurn)
         repeats *= 2;
     return repeats;
+}
+
+/// Below 1, a third decimal, so that a small figure's move from run to run shows as it is.
+int DecimalsFor(double ratio) {
+    return ratio < 1 ? 3 : 2;
 }
 
 } // namespace
@@ -45,13 +53,13 @@ double Percentile(std::vector<double> samples, double share) {
 }
 
 void Report(std::string_view name, double ratio, double target) {
-    std::printf("%-64.*s %7.2f   target %5.2f   %s\n", static_cast<int>(name.size()), name.data(), ratio, target,
-                ratio <= target ? "ok" : "MISSED");
+    std::printf("%-64.*s %7.*f   target %5.2f   %s\n", static_cast<int>(name.size()), name.data(), DecimalsFor(ratio),
+                ratio, target, ratio <= target ? "ok" : "MISSED");
     std::fflush(stdout);
 }
 
 void ReportShown(std::string_view name, double ratio) {
-    std::printf("%-64.*s %7.2f\n", static_cast<int>(name.size()), name.data(), ratio);
+    std::printf("%-64.*s %7.*f\n", static_cast<int>(name.size()), name.data(), DecimalsFor(ratio), ratio);
     std::fflush(stdout);
 }
 
@@ -61,31 +69,37 @@ void ReportNotMeasured(std::string_view name, std::string_view why) {
     std::fflush(stdout);
 }
 
-std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works, int turns) {
+std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works) {
     std::vector<int> repeats;
     for (const TWork& work : works)
         repeats.push_back(RepeatsFor(work));
-    std::vector<std::vector<double>> seconds(turns, std::vector<double>(works.size()));
-    for (std::vector<double>& turn : seconds)
-        for (std::size_t i = 0; i < works.size(); ++i)
-            turn[i] = SecondsForEach(works[i], repeats[i]);
+    std::vector<std::vector<double>> seconds;
+    double spent = 0;
+    while (std::ssize(seconds) < FewestTurns || spent < MeasuringSeconds) {
+        spent += SecondsOf([&] {
+            std::vector<double>& turn = seconds.emplace_back(works.size());
+            for (std::size_t i = 0; i < works.size(); ++i)
+                turn[i] = SecondsForEach(works[i], repeats[i]);
+        });
+    }
     return seconds;
 }
 
-double MedianOverTurns(const std::vector<std::vector<double>>& seconds,
-                       const std::function<double(const std::vector<double>&)>& figure) {
-    std::vector<double> figures(seconds.size());
-    std::ranges::transform(seconds, figures.begin(), figure);
-    return Percentile(std::move(figures), 0.5);
+double SettledFigure(const std::vector<std::vector<double>>& seconds,
+                     const std::function<double(const std::vector<double>&)>& figure) {
+    std::vector<double> settled;
+    for (std::size_t work = 0; work < seconds.front().size(); ++work) {
+        std::vector<double> turns;
+        for (const std::vector<double>& turn : seconds)
+            turns.push_back(turn[work]);
+        settled.push_back(Percentile(std::move(turns), SettledShare));
+    }
+    return figure(settled);
 }
 
 void Compare(std::string_view name, double target, const TWork& subject, const TWork& yardstick) {
-    const int subjectRepeats = RepeatsFor(subject);
-    const int yardstickRepeats = RepeatsFor(yardstick);
-    std::vector<double> ratios(Turns);
-    for (double& ratio : ratios)
-        ratio = SecondsForEach(subject, subjectRepeats) / SecondsForEach(yardstick, yardstickRepeats);
-    Report(name, Percentile(ratios, 0.5), target);
+    const TWork works[] = {subject, yardstick};
+    Report(name, SettledFigure(TimeInTurns(works), [](const auto& s) { return s[0] / s[1]; }), target);
 }
 
 std::span<const TLayer> ProgramLayers();

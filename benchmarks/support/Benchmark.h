@@ -14,7 +14,7 @@ void RunBenchmarks();
 
 using TWork = std::function<void()>;
 
-/// Times the two in turns and prints the median ratio, which meets the target when it is no larger.
+/// Times the two in turns and prints the ratio of their settled times, which meets the target when it is no larger.
 /// Quick work is repeated until a turn is long enough to measure.
 void Compare(std::string_view name, double target, const TWork& subject, const TWork& yardstick);
 
@@ -28,11 +28,14 @@ void Report(std::string_view name, double ratio, double target);
 
 /// The seconds that one run of each of `works` took, turn by turn: `[turn][work]`. In every turn each work runs once
 /// in the order given, so that a slow spell of the machine falls on all of them alike. Quick work is repeated until
-/// its turn is long enough to measure.
-std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works, int turns);
-/// The median over the turns of what `figure` makes of each turn's seconds.
-double MedianOverTurns(const std::vector<std::vector<double>>& seconds,
-                       const std::function<double(const std::vector<double>&)>& figure);
+/// its turn is long enough to measure, and the turns go on until the machine's slow and quick spells have both had
+/// their share.
+std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works);
+/// What `figure` makes of each work's settled time: the time below which a tenth of its turns lie. A slow spell of
+/// the machine (another guest on the same host, a server that sleeps deeper) can last for seconds and lift a median
+/// for a whole run, but nothing makes the work quicker than it is, so the quick end of the turns is the steady one.
+double SettledFigure(const std::vector<std::vector<double>>& seconds,
+                     const std::function<double(const std::vector<double>&)>& figure);
 /// Prints a figure that is shown for the reader and not judged: no target, neither ok nor MISSED.
 void ReportShown(std::string_view name, double ratio);
 /// Prints, in place of a figure, why it could not be measured.
