@@ -69,20 +69,28 @@ void ReportNotMeasured(std::string_view name, std::string_view why) {
     std::fflush(stdout);
 }
 
+void RepeatTurns(const TWork& turn) {
+    double spent = 0;
+    for (int turns = 0; turns < FewestTurns || spent < MeasuringSeconds; ++turns)
+        spent += SecondsOf(turn);
+}
+
+std::vector<std::vector<double>> CollectTurns(const std::function<std::vector<double>()>& turn) {
+    std::vector<std::vector<double>> seconds;
+    RepeatTurns([&] { seconds.push_back(turn()); });
+    return seconds;
+}
+
 std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works) {
     std::vector<int> repeats;
     for (const TWork& work : works)
         repeats.push_back(RepeatsFor(work));
-    std::vector<std::vector<double>> seconds;
-    double spent = 0;
-    while (std::ssize(seconds) < FewestTurns || spent < MeasuringSeconds) {
-        spent += SecondsOf([&] {
-            std::vector<double>& turn = seconds.emplace_back(works.size());
-            for (std::size_t i = 0; i < works.size(); ++i)
-                turn[i] = SecondsForEach(works[i], repeats[i]);
-        });
-    }
-    return seconds;
+    return CollectTurns([&] {
+        std::vector<double> turn(works.size());
+        for (std::size_t i = 0; i < works.size(); ++i)
+            turn[i] = SecondsForEach(works[i], repeats[i]);
+        return turn;
+    });
 }
 
 double SettledFigure(const std::vector<std::vector<double>>& seconds,

@@ -31,6 +31,10 @@ void Report(std::string_view name, double ratio, double target);
 /// its turn is long enough to measure, and the turns go on until the machine's slow and quick spells have both had
 /// their share.
 std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works);
+/// Runs `turn` as often as TimeInTurns runs its turns.
+void RepeatTurns(const TWork& turn);
+/// For turns that time their works themselves: repeats `turn`, which gives the seconds of each, as TimeInTurns does.
+std::vector<std::vector<double>> CollectTurns(const std::function<std::vector<double>()>& turn);
 /// What `figure` makes of each work's settled time: the time below which a tenth of its turns lie. A slow spell of
 /// the machine (another guest on the same host, a server that sleeps deeper) can last for seconds and lift a median
 /// for a whole run, but nothing makes the work quicker than it is, so the quick end of the turns is the steady one.

@@ -9,7 +9,6 @@ namespace rb {
 namespace {
 
 // Turns that are short enough for both to meet the same load on the machine.
-constexpr int Turns = 100;
 constexpr int CallsPerTurn = 50;
 
 void TimeOneTurn(const TWork& work, std::vector<double>& samples) {
@@ -30,10 +29,10 @@ TLatencyRatios MeasureAgainstRoundTrip(const TWork& subject) {
     const TBareRoundTrip roundTrip;
     std::vector<double> measured;
     std::vector<double> bare;
-    for (int turn = 0; turn < Turns; ++turn) {
+    RepeatTurns([&] {
         TimeOneTurn([&] { roundTrip.Run(); }, bare);
         TimeOneTurn(subject, measured);
-    }
+    });
     const auto ratioAt = [&](double share) { return Percentile(measured, share) / Percentile(bare, share); };
     return {ratioAt(0.5), ratioAt(0.99)};
 }

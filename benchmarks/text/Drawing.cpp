@@ -5,11 +5,11 @@
 namespace rb {
 
 void RunBenchmarks() {
-    constexpr int Rounds = 200;
+    // The later times are quick enough to be timed only together.
+    constexpr int LaterTimes = 16;
     TDIB target(400, 40, 32, true);
-    std::vector<double> ratios;
-    for (int round = 0; round < Rounds; ++round) {
-        // The font file stays open from round to round, so the first time pays for the glyphs alone.
+    const auto seconds = CollectTurns([&] {
+        // The font file stays open from turn to turn, so the first time pays for the glyphs alone.
         TQuickFont font;
         font.SetName(L"P_Large");
         const auto draw = [&] {
@@ -17,9 +17,14 @@ void RunBenchmarks() {
                           StrongText);
         };
         const double first = SecondsOf(draw);
-        ratios.push_back(SecondsOf(draw) / first);
-    }
-    Report("a line of 40 characters, second time against first", Percentile(ratios, 0.5), 0.2);
+        const double later = SecondsOf([&] {
+            for (int time = 0; time < LaterTimes; ++time)
+                draw();
+        });
+        return std::vector{first, later / LaterTimes};
+    });
+    Report("a line of 40 characters, second time against first",
+           SettledFigure(seconds, [](const auto& s) { return s[1] / s[0]; }), 0.2);
 }
 
 } // namespace rb
