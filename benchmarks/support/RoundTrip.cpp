@@ -5,9 +5,6 @@
 #include "support/Programs.h"
 #include "support/TestFiles.h"
 
-#include <bit>
-#include <tlhelp32.h>
-
 namespace rb {
 namespace {
 
@@ -20,31 +17,6 @@ void TimeOneTurn(const TWork& work, std::vector<double>& samples) {
         samples.push_back(SecondsOf(work));
 }
 
-/// The last processor that this process may run on, as an affinity mask.
-DWORD_PTR LastProcessor() {
-    DWORD_PTR process = 0, system = 0;
-    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system) || process == 0)
-        return 0;
-    return DWORD_PTR{1} << (std::bit_width(process) - 1);
-}
-
-// On a virtual machine, an idle processor wakes as quickly as its own recent history lets it, and that changes from
-// spell to spell. A round trip to a peer on one processor and a call to a peer on another would meet different
-// speeds, so every process that this one has started, the round trip's peer and the subject's alike, is kept on one.
-void PutStartedProcessesOnOneProcessor() {
-    const DWORD_PTR processor = LastProcessor();
-    const TKernelHandle snapshot(ValidOrNull(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)));
-    if (!processor || !snapshot)
-        return;
-    PROCESSENTRY32W entry{.dwSize = sizeof entry};
-    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
-        if (entry.th32ParentProcessID != GetCurrentProcessId())
-            continue;
-        if (const TKernelHandle process(OpenProcess(PROCESS_SET_INFORMATION, FALSE, entry.th32ProcessID)); process)
-            SetProcessAffinityMask(process.get(), processor);
-    }
-}
-
 } // namespace
 
 TBareRoundTrip::TBareRoundTrip()
@@ -55,7 +27,6 @@ TBareRoundTrip::TBareRoundTrip()
 
 TLatencyRatios MeasureAgainstRoundTrip(const TWork& subject) {
     const TBareRoundTrip roundTrip;
-    PutStartedProcessesOnOneProcessor();
     std::vector<double> measured;
     std::vector<double> bare;
     RepeatTurns([&] {

@@ -32,8 +32,6 @@ struct TLatencyRatios {
     double Percentile99 = 0;
 };
 
-/// The subject's calls are answered by processes that this one has started; those and the round trip's peer share
-/// one processor while they are measured.
 TLatencyRatios MeasureAgainstRoundTrip(const TWork& subject);
 
 } // namespace rb
