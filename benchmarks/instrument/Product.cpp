@@ -18,11 +18,16 @@ void BenchmarkRender() {
     const TInstallationCopy installation;
     installation.UseProbeEngine();
     TProduct product(installation.Path());
-    const auto instrument = product.Create();
+    std::vector<std::unique_ptr<TInstrument>> instruments;
+    for (int peer = 0; peer < PooledPeers; ++peer)
+        instruments.push_back(product.Create());
     for (const int frames : {64, 512}) {
         std::vector<float> stereo(2 * frames);
+        std::vector<TWork> renders;
+        for (const auto& instrument : instruments)
+            renders.push_back([&] { instrument->Render(stereo); });
         Report(ToUtf8(Format(L"instrument: Render of %d frames / bare round trip", frames)),
-               MeasureAgainstRoundTrip([&] { instrument->Render(stereo); }).Median, 1.25);
+               MeasureAgainstRoundTrip(renders).Median, 1.25);
     }
 }
 

@@ -25,13 +25,15 @@ TBareRoundTrip::TBareRoundTrip()
     FEcho = StartProgram(Format(L"\"%s\" %s_there %s_back", FixturePath(L"round_trip_echo.exe"), FName, FName));
 }
 
-TLatencyRatios MeasureAgainstRoundTrip(const TWork& subject) {
-    const TBareRoundTrip roundTrip;
+TLatencyRatios MeasureAgainstRoundTrip(std::span<const TWork> subjects) {
+    const std::vector<TBareRoundTrip> roundTrips(subjects.size());
     std::vector<double> measured;
     std::vector<double> bare;
     RepeatTurns([&] {
-        TimeOneTurn([&] { roundTrip.Run(); }, bare);
-        TimeOneTurn(subject, measured);
+        for (std::size_t peer = 0; peer < subjects.size(); ++peer) {
+            TimeOneTurn([&] { roundTrips[peer].Run(); }, bare);
+            TimeOneTurn(subjects[peer], measured);
+        }
     });
     const auto ratioAt = [&](double share) { return Percentile(measured, share) / Percentile(bare, share); };
     return {ratioAt(0.5), ratioAt(0.99)};

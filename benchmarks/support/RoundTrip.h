@@ -3,6 +3,7 @@
 #include "runtime/Sync.h"
 #include "support/Benchmark.h"
 
+#include <span>
 #include <string>
 
 namespace rb {
@@ -32,6 +33,13 @@ struct TLatencyRatios {
     double Percentile99 = 0;
 };
 
-TLatencyRatios MeasureAgainstRoundTrip(const TWork& subject);
+/// How fast a process wakes another depends on where the machine has placed the two, and that stays so for seconds at
+/// a time: two bare round trips to two peers of the same program differ by up to a fifth. So calls to one peer are
+/// not set against one other: the subjects come in this many, each calling a process of its own, and their calls are
+/// pooled, as are those of as many bare round trips.
+constexpr int PooledPeers = 6;
+
+/// Each subject calls a process of its own. Each takes turns with a bare round trip to a peer of its own.
+TLatencyRatios MeasureAgainstRoundTrip(std::span<const TWork> subjects);
 
 } // namespace rb
