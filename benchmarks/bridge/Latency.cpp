@@ -35,7 +35,7 @@ TPlugins StartPlugins() {
 std::vector<TWork> Calls(const TPlugins& plugins, const std::function<void(TBridgedPlugin&)>& call) {
     std::vector<TWork> calls;
     for (const auto& plugin : plugins)
-        calls.push_back([&plugin = *plugin, &call] { call(plugin); });
+        calls.push_back([&plugin = *plugin, call] { call(plugin); });
     return calls;
 }
 
