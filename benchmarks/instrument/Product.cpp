@@ -102,7 +102,7 @@ void BenchmarkFurtherInstances(TProduct& product) {
     }
 
     Report("instrument: a further instance / start of a minimal program", Percentile(ratios, 0.5), 2);
-    Report("instrument: memory of a further instance, our share / 1 MB", Percentile(ownMemory, 0.5), 1.5);
+    ReportShare("instrument: memory of a further instance, our share / 1 MB", Percentile(ownMemory, 0.5), 1, 1.5);
     std::ranges::sort(threadCounts);
     const std::string floorName =
         ToUtf8(Format(L"instrument: floor, memory of %d idle threads / 1 MB", threadCounts[Count / 2]));
@@ -135,8 +135,9 @@ void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
     const TWork works[] = {[&] { RedrawWindow(editor, nullptr, nullptr, Flags); }, floor,
                            [&] { std::ranges::copy(pixels, copy.begin()); }};
     const auto seconds = TimeInTurns(works);
-    Report("instrument: full editor repaint, our share / copy of its pixels",
-           SettledFigure(seconds, [](const auto& s) { return (s[Repaint] - s[Floor]) / s[Copy]; }), 30);
+    ReportShare("instrument: full editor repaint, our share / copy of its pixels",
+                SettledFigure(seconds, [](const auto& s) { return s[Repaint] - s[Floor]; }),
+                SettledFigure(seconds, [](const auto& s) { return s[Copy]; }), 30);
     constexpr std::string_view FloorName = "instrument: floor, an empty paint cycle / the same copy";
     if (whyNoFloor.empty())
         ReportShown(FloorName, SettledFigure(seconds, [](const auto& s) { return s[Floor] / s[Copy]; }));

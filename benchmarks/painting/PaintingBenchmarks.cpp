@@ -110,13 +110,11 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
     const TWork works[] = {few.RepaintOneWheel(), wheelFloor,     few.RepaintAll(), wholeFloor,
                            many.RepaintAll(),     manyFloorCycle, copyPixels};
     const auto seconds = TimeInTurns(works);
-    Report(
-        "On the screen, our share: one wheel of 30 / the whole panel",
-        SettledFigure(seconds, [](const auto& s) { return (s[Wheel] - s[WheelFloor]) / (s[Whole] - s[WholeFloor]); }),
-        0.2);
-    Report("On the screen, our share: a panel of 300 wheels / one of 30",
-           SettledFigure(seconds, [](const auto& s) { return (s[Many] - s[ManyFloor]) / (s[Whole] - s[WholeFloor]); }),
-           12);
+    const double wholeShare = SettledFigure(seconds, [](const auto& s) { return s[Whole] - s[WholeFloor]; });
+    ReportShare("On the screen, our share: one wheel of 30 / the whole panel",
+                SettledFigure(seconds, [](const auto& s) { return s[Wheel] - s[WheelFloor]; }), wholeShare, 0.2);
+    ReportShare("On the screen, our share: a panel of 300 wheels / one of 30",
+                SettledFigure(seconds, [](const auto& s) { return s[Many] - s[ManyFloor]; }), wholeShare, 12);
 
     constexpr std::string_view WholeFloorName = "Floor: an empty paint cycle of the panel / a copy of its pixels";
     constexpr std::string_view WheelFloorName = "Floor: the same over one wheel's area / the same copy";

@@ -58,6 +58,13 @@ void Report(std::string_view name, double ratio, double target) {
     std::fflush(stdout);
 }
 
+void ReportShare(std::string_view name, double share, double yardstick, double target) {
+    if (share > 0 && yardstick > 0)
+        Report(name, share / yardstick, target);
+    else
+        ReportNotMeasured(name, "the floor came to as much as the work, so our share of it cannot be told");
+}
+
 void ReportShown(std::string_view name, double ratio) {
     std::printf("%-64.*s %7.*f\n", static_cast<int>(name.size()), name.data(), DecimalsFor(ratio), ratio);
     std::fflush(stdout);

@@ -40,6 +40,10 @@ std::vector<std::vector<double>> CollectTurns(const std::function<std::vector<do
 /// for a whole run, but nothing makes the work quicker than it is, so the quick end of the turns is the steady one.
 double SettledFigure(const std::vector<std::vector<double>>& seconds,
                      const std::function<double(const std::vector<double>&)>& figure);
+/// Judges our share of a work, what is left of it once the platform's floor is taken off, against a yardstick.
+/// Where the floor came to as much as the work, or the yardstick has nothing of its own left, there is no share to
+/// judge, and the line says so.
+void ReportShare(std::string_view name, double share, double yardstick, double target);
 /// Prints a figure that is shown for the reader and not judged: no target, neither ok nor MISSED.
 void ReportShown(std::string_view name, double ratio);
 /// Prints, in place of a figure, why it could not be measured.
