@@ -1,6 +1,7 @@
 #include "catalogue/scanner/PluginScanner.h"
 #include "runtime/Files.h"
 #include "runtime/Format.h"
+#include "runtime/System.h"
 #include "runtime/Text.h"
 #include "support/Benchmark.h"
 #include "support/TestFiles.h"
@@ -57,6 +58,14 @@ TTreeListing ListTree(const std::wstring& folder) {
     return listing;
 }
 
+/// The yardstick could not do its work, so there is nothing to set the scans against.
+class TYardstickFailure : public std::runtime_error {
+public:
+    /// `what` is what it could not do; `error` says why.
+    explicit TYardstickFailure(std::string_view what, DWORD error = GetLastError())
+        : std::runtime_error(std::string(what) + ": " + ToUtf8(SysErrorMessage(error))) {}
+};
+
 /// The store's work done with the file system alone: it builds the tree beside the last one, swaps the two and deletes
 /// the old one, as the store does with its staged folder.
 class TPlainStore {
@@ -70,9 +79,9 @@ public:
         Write(staged);
         const bool replacing = GetFileAttributesW(installed.c_str()) != INVALID_FILE_ATTRIBUTES;
         if (replacing && !MoveFileExW(installed.c_str(), old.c_str(), 0))
-            throw std::runtime_error("The yardstick cannot move its last tree aside");
+            throw TYardstickFailure("the yardstick cannot move its last tree aside");
         if (!MoveFileExW(ExcludeTrailing(staged).c_str(), installed.c_str(), 0))
-            throw std::runtime_error("The yardstick cannot rename its tree");
+            throw TYardstickFailure("the yardstick cannot rename its tree");
         if (replacing)
             Delete(old + L'\\');
     }
@@ -91,21 +100,22 @@ private:
 
     void Write(const std::wstring& root) const {
         if (!CreateDirectoryW(root.c_str(), nullptr))
-            throw std::runtime_error("The yardstick cannot create its folder");
+            throw TYardstickFailure("the yardstick cannot create its folder");
         for (const std::wstring& folder : FListing.Folders) {
             if (!CreateDirectoryW((root + folder).c_str(), nullptr))
-                throw std::runtime_error("The yardstick cannot create a folder");
+                throw TYardstickFailure("the yardstick cannot create a folder");
         }
         for (const TTreeListing::TFile& file : FListing.Files) {
             const HANDLE handle = CreateFileW((root + file.Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                               file.Attributes, nullptr);
             if (handle == INVALID_HANDLE_VALUE)
-                throw std::runtime_error("The yardstick cannot create a file");
+                throw TYardstickFailure("the yardstick cannot create a file");
             DWORD written = 0;
             const BOOL wrote = file.Size == 0 || WriteFile(handle, FContent.data(), file.Size, &written, nullptr);
+            const DWORD error = GetLastError();
             CloseHandle(handle);
             if (!wrote || written != file.Size)
-                throw std::runtime_error("The yardstick cannot write a file");
+                throw TYardstickFailure("the yardstick cannot write a file", error);
         }
     }
 
@@ -119,7 +129,7 @@ private:
         for (auto folder = FListing.Folders.rbegin(); folder != FListing.Folders.rend(); ++folder)
             RemoveDirectoryW((root + *folder).c_str());
         if (!RemoveDirectoryW(root.c_str()))
-            throw std::runtime_error("The yardstick cannot delete its last tree");
+            throw TYardstickFailure("the yardstick cannot delete its last tree");
     }
 
     const TTreeListing FListing;
@@ -179,11 +189,13 @@ std::pair<double, double> TimeBoth(TScanPair& pair, bool plainFirst) {
     return {scan, plain};
 }
 
-} // namespace
+constexpr std::string_view SmallName = "scanning and storing 200 plugin files / writing the same files";
+constexpr std::string_view LargeName = "scanning and storing 2,000 plugin files / writing the same files";
+constexpr std::string_view GrowthName = "growth of the scan from 200 to 2,000 / growth of the floor";
 
 // The growth of the scan, divided by that of its yardstick, is the ratio of the large scan to its yardstick divided by
 // that of the small one. A large turn takes half a minute, so each is set against the median of a few small ones.
-void RunBenchmarks() {
+void MeasureScans() {
     constexpr int LargeTurns = 3;
     constexpr int SmallTurnsEach = 5;
     TScanPair small(200);
@@ -203,12 +215,24 @@ void RunBenchmarks() {
         growthRatios.push_back(largeRatios.back() / Percentile(turnRatios, 0.5));
         plainGrowths.push_back(plain / Percentile(turnPlain, 0.5));
     }
-    Report("scanning and storing 200 plugin files / writing the same files", Percentile(smallRatios, 0.5), 1.5);
-    Report("scanning and storing 2,000 plugin files / writing the same files", Percentile(largeRatios, 0.5), 1.5);
+    Report(SmallName, Percentile(smallRatios, 0.5), 1.5);
+    Report(LargeName, Percentile(largeRatios, 0.5), 1.5);
     ReportShown(ToUtf8(Format(L"floor: writing the %d files of 2,000 / the %d of 200", large.Plain.FileCount(),
                               small.Plain.FileCount())),
                 Percentile(plainGrowths, 0.5));
-    Report("growth of the scan from 200 to 2,000 / growth of the floor", Percentile(growthRatios, 0.5), 1.2);
+    Report(GrowthName, Percentile(growthRatios, 0.5), 1.2);
+}
+
+} // namespace
+
+void RunBenchmarks() {
+    try {
+        MeasureScans();
+    } catch (const TYardstickFailure& failure) {
+        constexpr std::string_view FloorName = "floor: writing the files of 2,000 / those of 200";
+        for (const std::string_view name : {SmallName, LargeName, FloorName, GrowthName})
+            ReportNotMeasured(name, failure.what());
+    }
 }
 
 } // namespace rb
