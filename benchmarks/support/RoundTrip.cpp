@@ -11,10 +11,8 @@ namespace {
 // Turns that are short enough for both to meet the same load on the machine.
 constexpr int CallsPerTurn = 50;
 
-void TimeOneTurn(const TWork& work, std::vector<double>& samples) {
-    work(); // Wakes the other process from its long sleep.
-    for (int call = 0; call < CallsPerTurn; ++call)
-        samples.push_back(SecondsOf(work));
+void TimeCall(const TWork& work, std::vector<double>& samples) {
+    samples.push_back(SecondsOf(work));
 }
 
 } // namespace
@@ -29,10 +27,19 @@ TLatencyRatios MeasureAgainstRoundTrip(std::span<const TWork> subjects) {
     const std::vector<TBareRoundTrip> roundTrips(subjects.size());
     std::vector<double> measured;
     std::vector<double> bare;
+    // A bare call and a call of the subject take turns one by one, so that each pair meets the machine alike and
+    // each peer waits as long between its calls as the other. In runs of many calls each, the machine's spells fell
+    // on one kind more than on the other, and the figure moved by a quarter from run to run.
     RepeatTurns([&] {
         for (std::size_t peer = 0; peer < subjects.size(); ++peer) {
-            TimeOneTurn([&] { roundTrips[peer].Run(); }, bare);
-            TimeOneTurn(subjects[peer], measured);
+            const TWork bareCall = [&roundTrip = roundTrips[peer]] { roundTrip.Run(); };
+            // Wakes both other processes from their long sleep.
+            bareCall();
+            subjects[peer]();
+            for (int call = 0; call < CallsPerTurn; ++call) {
+                TimeCall(bareCall, bare);
+                TimeCall(subjects[peer], measured);
+            }
         }
     });
     const auto ratioAt = [&](double share) { return Percentile(measured, share) / Percentile(bare, share); };

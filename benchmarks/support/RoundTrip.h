@@ -39,7 +39,8 @@ struct TLatencyRatios {
 /// pooled, as are those of as many bare round trips.
 constexpr int PooledPeers = 6;
 
-/// Each subject calls a process of its own. Each takes turns with a bare round trip to a peer of its own.
+/// Each subject calls a process of its own. Its calls take turns, one by one, with those of a bare round trip to a peer
+/// of its own.
 TLatencyRatios MeasureAgainstRoundTrip(std::span<const TWork> subjects);
 
 } // namespace rb
