@@ -15,6 +15,13 @@ void FillPixels(Ipp8u* dst, int count, const Ipp8u* value) {
 }
 
 IppStatus CopyRows(TSourceRows src, TTargetRows dst, IppiSize size, std::size_t channels) {
+    // Rows that follow one another without a gap, in both images, are one block.
+    const bool together =
+        src.Step == dst.Step && src.Step > 0 && static_cast<std::size_t>(src.Step) == size.Width * channels;
+    if (src.First && dst.First && !IsEmpty(size) && together) {
+        std::memmove(dst.First, src.First, static_cast<std::size_t>(src.Step) * size.Height);
+        return ippStsNoErr;
+    }
     // A block that moves down within one image has to be copied from its last row up.
     if (src.First && dst.First && !IsEmpty(size) && (dst.First > src.First) == (dst.Step > 0)) {
         src = {src[size.Height - 1], -src.Step};
