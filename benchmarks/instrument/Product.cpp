@@ -112,8 +112,9 @@ void BenchmarkFurtherInstances(TProduct& product) {
         ReportNotMeasured(floorName, "the process's threads cannot be counted; the line above counts them as ours");
 }
 
-// The repaint is judged by our share of it: less an empty paint cycle of a plain window of the editor's size, by the
-// same call. The copy of the pixels stays the yardstick, since it involves no window.
+// The repaint is judged by our share of it: less a bare paint cycle of a plain window of the editor's size, by the
+// same call, which puts as many pixels on the screen and does nothing else. The copy of the pixels stays the yardstick,
+// since it involves no window.
 void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
     constexpr UINT Flags = RDW_INVALIDATE | RDW_UPDATENOW;
     ShowWindow(product.Host.Window(), SW_SHOW);
@@ -125,7 +126,7 @@ void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
     RECT host;
     GetWindowRect(product.Host.Window(), &host);
     // Beside the host's window, where it covers nothing of the editor.
-    const TEmptyPaintWindow floorWindow(editor, {host.right - host.left, 0});
+    const TPaintFloorWindow floorWindow(editor, {host.right - host.left, 0});
     TWork floor = [&] { RedrawWindow(floorWindow.Handle(), nullptr, nullptr, Flags); };
     const std::string whyNoFloor = floorWindow.WhyNotMeasurable(floor);
     if (!whyNoFloor.empty())
@@ -138,7 +139,7 @@ void BenchmarkRepaint(TProduct& product, TInstrument& instrument) {
     ReportShare("instrument: full editor repaint, our share / copy of its pixels",
                 SettledFigure(seconds, [](const auto& s) { return s[Repaint] - s[Floor]; }),
                 SettledFigure(seconds, [](const auto& s) { return s[Copy]; }), 30);
-    constexpr std::string_view FloorName = "instrument: floor, an empty paint cycle / the same copy";
+    constexpr std::string_view FloorName = "instrument: floor, a bare paint cycle / the same copy";
     if (whyNoFloor.empty())
         ReportShown(FloorName, SettledFigure(seconds, [](const auto& s) { return s[Floor] / s[Copy]; }));
     else

@@ -66,7 +66,7 @@ private:
 };
 
 /// The same calls as a repaint of a panel: RedrawWindow over the invalid area, then UpdateWindow.
-TWork EmptyPaintCycle(const TEmptyPaintWindow& window, HRGN area) {
+TWork BarePaintCycle(const TPaintFloorWindow& window, HRGN area) {
     return [&window, area] {
         RedrawWindow(window.Handle(), nullptr, area, RDW_INVALIDATE | RDW_NOCHILDREN);
         UpdateWindow(window.Handle());
@@ -82,20 +82,36 @@ void BenchmarkIntoBitmap(const TWheelPanel& few, const TWheelPanel& many) {
             few.Render(picture, whole));
 }
 
-// Each repaint on the screen is judged by our share of it: less an empty paint cycle of a plain window of the same
-// size, over the same invalid area. Where the yardstick is itself a repaint on the screen, it loses its floor too, so
-// that our share is set against our share: with the floor left in the yardstick, a machine whose paint cycle is dear
-// would make our code look quicker, and one whose cycle is cheap would make it look slower.
+struct TShares {
+    double Work;
+    double Yardstick;
+};
+
+/// Our shares of a repaint and of the repaint that is its yardstick: each less its floor. The four take turns call by
+/// call, in rounds of their own: any other work between them would sweep the caches, and the small repaint would pay
+/// for it more than the large one.
+TShares SharesOf(const TWork& work, const TWork& floor, const TWork& yardstick, const TWork& yardstickFloor) {
+    const TWork works[] = {work, floor, yardstick, yardstickFloor};
+    const auto seconds = TimeCallByCall(works);
+    return {MedianOfRounds(seconds, [](const auto& s) { return s[0] - s[1]; }),
+            MedianOfRounds(seconds, [](const auto& s) { return s[2] - s[3]; })};
+}
+
+// Each repaint on the screen is judged by our share of it: less a bare paint cycle of a plain window of the same
+// size, over the same invalid area, which puts the same pixels on the screen and does nothing else. Where the
+// yardstick is itself a repaint on the screen, it loses its floor too, so that our share is set against our share:
+// with the floor left in the yardstick, a machine whose paint cycle is dear would make our code look quicker, and one
+// whose cycle is cheap would make it look slower.
 void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
     // Below the panels, where they cover nothing of each other.
-    const TEmptyPaintWindow fewFloor(few.Window(), {0, PanelSide});
-    const TEmptyPaintWindow manyFloor(many.Window(), {0, PanelSide});
+    const TPaintFloorWindow fewFloor(few.Window(), {0, PanelSide});
+    const TPaintFloorWindow manyFloor(many.Window(), {0, PanelSide});
     const TRegionHandle wheelArea = InvalidAreaAfter(few.Window(), few.InvalidateOneWheel());
     const TRegionHandle wholeArea = InvalidAreaAfter(few.Window(), few.InvalidateAll());
-    TWork wheelFloor = EmptyPaintCycle(fewFloor, wheelArea.get());
-    TWork wholeFloor = EmptyPaintCycle(fewFloor, wholeArea.get());
+    TWork wheelFloor = BarePaintCycle(fewFloor, wheelArea.get());
+    TWork wholeFloor = BarePaintCycle(fewFloor, wholeArea.get());
     // The panels are of one size, so one invalid area does for both.
-    TWork manyFloorCycle = EmptyPaintCycle(manyFloor, wholeArea.get());
+    TWork manyFloorCycle = BarePaintCycle(manyFloor, wholeArea.get());
     std::string whyNoFloor = fewFloor.WhyNotMeasurable(wheelFloor);
     if (whyNoFloor.empty())
         whyNoFloor = fewFloor.WhyNotMeasurable(wholeFloor);
@@ -104,19 +120,12 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
     if (!whyNoFloor.empty())
         wheelFloor = wholeFloor = manyFloorCycle = [] {};
 
-    std::vector<std::uint32_t> pixels(PanelSide * PanelSide, 1), copy(pixels.size());
-    enum { Wheel, WheelFloor, Whole, WholeFloor, Many, ManyFloor, Copy };
-    const TWork copyPixels = [&] { std::ranges::copy(pixels, copy.begin()); };
-    const TWork works[] = {few.RepaintOneWheel(), wheelFloor,     few.RepaintAll(), wholeFloor,
-                           many.RepaintAll(),     manyFloorCycle, copyPixels};
-    const auto seconds = TimeInTurns(works);
-    const double wholeShare = SettledFigure(seconds, [](const auto& s) { return s[Whole] - s[WholeFloor]; });
-    ReportShare("On the screen, our share: one wheel of 30 / the whole panel",
-                SettledFigure(seconds, [](const auto& s) { return s[Wheel] - s[WheelFloor]; }), wholeShare, 0.2);
-    ReportShare("On the screen, our share: a panel of 300 wheels / one of 30",
-                SettledFigure(seconds, [](const auto& s) { return s[Many] - s[ManyFloor]; }), wholeShare, 12);
+    const TShares wheel = SharesOf(few.RepaintOneWheel(), wheelFloor, few.RepaintAll(), wholeFloor);
+    ReportShare("On the screen, our share: one wheel of 30 / the whole panel", wheel.Work, wheel.Yardstick, 0.2);
+    const TShares panel = SharesOf(many.RepaintAll(), manyFloorCycle, few.RepaintAll(), wholeFloor);
+    ReportShare("On the screen, our share: a panel of 300 wheels / one of 30", panel.Work, panel.Yardstick, 12);
 
-    constexpr std::string_view WholeFloorName = "Floor: an empty paint cycle of the panel / a copy of its pixels";
+    constexpr std::string_view WholeFloorName = "Floor: a bare paint cycle of the panel / a copy of its pixels";
     constexpr std::string_view WheelFloorName = "Floor: the same over one wheel's area / the same copy";
     if (!whyNoFloor.empty()) {
         const std::string why = whyNoFloor + "; the lines above count it as ours";
@@ -124,8 +133,11 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
         ReportNotMeasured(WheelFloorName, why);
         return;
     }
-    ReportShown(WholeFloorName, SettledFigure(seconds, [](const auto& s) { return s[WholeFloor] / s[Copy]; }));
-    ReportShown(WheelFloorName, SettledFigure(seconds, [](const auto& s) { return s[WheelFloor] / s[Copy]; }));
+    std::vector<std::uint32_t> pixels(PanelSide * PanelSide, 1), copy(pixels.size());
+    const TWork floors[] = {wholeFloor, wheelFloor, [&] { std::ranges::copy(pixels, copy.begin()); }};
+    const auto seconds = TimeInTurns(floors);
+    ReportShown(WholeFloorName, SettledFigure(seconds, [](const auto& s) { return s[0] / s[2]; }));
+    ReportShown(WheelFloorName, SettledFigure(seconds, [](const auto& s) { return s[1] / s[2]; }));
 }
 
 } // namespace

@@ -100,6 +100,25 @@ std::vector<std::vector<double>> TimeInTurns(std::span<const TWork> works) {
     });
 }
 
+std::vector<std::vector<double>> TimeCallByCall(std::span<const TWork> works) {
+    for (const TWork& work : works)
+        work(); // Fills caches and pools.
+    return CollectTurns([&] {
+        std::vector<double> round;
+        for (const TWork& work : works)
+            round.push_back(SecondsOf(work));
+        return round;
+    });
+}
+
+double MedianOfRounds(const std::vector<std::vector<double>>& seconds,
+                      const std::function<double(const std::vector<double>&)>& figure) {
+    std::vector<double> figures;
+    for (const std::vector<double>& round : seconds)
+        figures.push_back(figure(round));
+    return Percentile(std::move(figures), 0.5);
+}
+
 double SettledFigure(const std::vector<std::vector<double>>& seconds,
                      const std::function<double(const std::vector<double>&)>& figure) {
     std::vector<double> settled;

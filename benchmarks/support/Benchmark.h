@@ -40,6 +40,14 @@ std::vector<std::vector<double>> CollectTurns(const std::function<std::vector<do
 /// for a whole run, but nothing makes the work quicker than it is, so the quick end of the turns is the steady one.
 double SettledFigure(const std::vector<std::vector<double>>& seconds,
                      const std::function<double(const std::vector<double>&)>& figure);
+/// For works whose cost depends on what ran just before them, such as repaints on the screen, which leave the window
+/// server their pixels to take in and the caches full of their own data: the seconds of each call of `works`, round
+/// by round: `[round][work]`. In every round each work runs once in the order given, so that a work and its floor
+/// meet the machine in the same state, call by call; the rounds go on as TimeInTurns's turns do.
+std::vector<std::vector<double>> TimeCallByCall(std::span<const TWork> works);
+/// The median over the rounds of what `figure` makes of each round's seconds.
+double MedianOfRounds(const std::vector<std::vector<double>>& seconds,
+                      const std::function<double(const std::vector<double>&)>& figure);
 /// Judges our share of a work, what is left of it once the platform's floor is taken off, against a yardstick.
 /// Where the floor came to as much as the work, or the yardstick has nothing of its own left, there is no share to
 /// judge, and the line says so.

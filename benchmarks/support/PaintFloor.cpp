@@ -4,31 +4,40 @@
 #include "runtime/System.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace rb {
 namespace {
 
-LRESULT CALLBACK PaintNothing(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+/// Copies the paint rectangle from the window's pixels in memory, where it has them.
+LRESULT CALLBACK PaintOnlyPixels(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg != WM_PAINT)
         return DefWindowProcW(window, msg, wParam, lParam);
     PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
+    const HDC dc = BeginPaint(window, &paint);
+    auto* painting = reinterpret_cast<TPaintFloorWindow::TPainting*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (painting) {
+        const RECT& area = paint.rcPaint;
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, painting->Pixels, area.left,
+               area.top, SRCCOPY);
+    }
     EndPaint(window, &paint);
-    if (auto* paints = reinterpret_cast<int*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-        ++*paints;
+    if (painting)
+        ++painting->Paints;
     return 0;
 }
 
-/// A class of plain windows that paint nothing, one for each class style; null when it cannot be registered.
+/// A class of plain windows that paint only their pixels, one for each class style; null when it cannot be
+/// registered.
 const wchar_t* ClassWithStyle(UINT style) {
     static std::vector<std::pair<UINT, std::wstring>> registered;
     for (const auto& [known, name] : registered)
         if (known == style)
             return name.c_str();
-    std::wstring name = Format(L"EmptyPaint%x", style);
+    std::wstring name = Format(L"PaintFloor%x", style);
     const WNDCLASSW windowClass{.style = style,
-                                .lpfnWndProc = PaintNothing,
+                                .lpfnWndProc = PaintOnlyPixels,
                                 .hInstance = GetModuleHandleW(nullptr),
                                 .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                 .lpszClassName = name.c_str()};
@@ -57,9 +66,27 @@ HWND CreateCopy(HWND original, HWND parent, POINT shift) {
     return copy;
 }
 
+/// A bitmap of the client area's size, selected into `dc`; null when it cannot be made.
+TBitmapHandle PixelsOfClientArea(HWND window, HDC dc) {
+    RECT client;
+    GetClientRect(window, &client);
+    BITMAPINFO format{};
+    format.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                        .biWidth = std::max<LONG>(client.right, 1),
+                        .biHeight = -std::max<LONG>(client.bottom, 1),
+                        .biPlanes = 1,
+                        .biBitCount = 32,
+                        .biCompression = BI_RGB};
+    void* pixels = nullptr;
+    TBitmapHandle bitmap(CreateDIBSection(dc, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (bitmap)
+        SelectObject(dc, bitmap.get());
+    return bitmap;
+}
+
 } // namespace
 
-TEmptyPaintWindow::TEmptyPaintWindow(HWND original, POINT shift) {
+TPaintFloorWindow::TPaintFloorWindow(HWND original, POINT shift) {
     std::vector<HWND> chain; // From the top-level window down to the original.
     for (HWND window = original; window;
          window = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr)
@@ -72,17 +99,25 @@ TEmptyPaintWindow::TEmptyPaintWindow(HWND original, POINT shift) {
         FFailure = "no window for it: " + ToUtf8(SysErrorMessage(GetLastError()));
         return;
     }
+    FPixelsDC.reset(CreateCompatibleDC(nullptr));
+    if (FPixelsDC)
+        FPixels = PixelsOfClientArea(window, FPixelsDC.get());
+    if (!FPixels) {
+        FFailure = "no pixels in memory for its window: " + ToUtf8(SysErrorMessage(GetLastError()));
+        return;
+    }
     FWindow = window;
-    SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&FPaints));
+    FPainting.Pixels = FPixelsDC.get();
+    SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&FPainting));
     UpdateWindow(FTopLevel.get());
 }
 
-std::string TEmptyPaintWindow::WhyNotMeasurable(const TWork& cycle) const {
+std::string TPaintFloorWindow::WhyNotMeasurable(const TWork& cycle) const {
     if (!FWindow)
         return FFailure;
-    const int before = FPaints;
+    const int before = FPainting.Paints;
     cycle();
-    return FPaints > before ? std::string() : "its window had no WM_PAINT";
+    return FPainting.Paints > before ? std::string() : "its window had no WM_PAINT";
 }
 
 TRegionHandle InvalidAreaAfter(HWND window, const TWork& invalidate) {
