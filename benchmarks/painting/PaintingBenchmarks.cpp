@@ -98,7 +98,7 @@ TShares SharesOf(const TWork& work, const TWork& floor, const TWork& yardstick, 
 }
 
 // Each repaint on the screen is judged by our share of it: less a bare paint cycle of a plain window of the same
-// size, over the same invalid area, which puts the same pixels on the screen and does nothing else. Where the
+// size, over the same invalid area, which puts as many pixels on the screen and does nothing else. Where the
 // yardstick is itself a repaint on the screen, it loses its floor too, so that our share is set against our share:
 // with the floor left in the yardstick, a machine whose paint cycle is dear would make our code look quicker, and one
 // whose cycle is cheap would make it look slower.
@@ -133,6 +133,7 @@ void BenchmarkOnScreen(const TWheelPanel& few, const TWheelPanel& many) {
         ReportNotMeasured(WheelFloorName, why);
         return;
     }
+    // Shown as the other figures against a copy of memory are timed: in turns of their own, by their settled times.
     std::vector<std::uint32_t> pixels(PanelSide * PanelSide, 1), copy(pixels.size());
     const TWork floors[] = {wholeFloor, wheelFloor, [&] { std::ranges::copy(pixels, copy.begin()); }};
     const auto seconds = TimeInTurns(floors);

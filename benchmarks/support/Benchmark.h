@@ -43,7 +43,8 @@ double SettledFigure(const std::vector<std::vector<double>>& seconds,
 /// For works whose cost depends on what ran just before them, such as repaints on the screen, which leave the window
 /// server their pixels to take in and the caches full of their own data: the seconds of each call of `works`, round
 /// by round: `[round][work]`. In every round each work runs once in the order given, so that a work and its floor
-/// meet the machine in the same state, call by call; the rounds go on as TimeInTurns's turns do.
+/// come one right after the other, call by call, rather than each after a run of its own calls; the rounds go on as
+/// TimeInTurns's turns do.
 std::vector<std::vector<double>> TimeCallByCall(std::span<const TWork> works);
 /// The median over the rounds of what `figure` makes of each round's seconds.
 double MedianOfRounds(const std::vector<std::vector<double>>& seconds,

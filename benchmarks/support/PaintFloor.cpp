@@ -103,7 +103,7 @@ TPaintFloorWindow::TPaintFloorWindow(HWND original, POINT shift) {
     if (FPixelsDC)
         FPixels = PixelsOfClientArea(window, FPixelsDC.get());
     if (!FPixels) {
-        FFailure = "no pixels in memory for its window: " + ToUtf8(SysErrorMessage(GetLastError()));
+        FFailure = "no bitmap in memory for its window to copy from";
         return;
     }
     FWindow = window;

@@ -27,7 +27,7 @@ public:
     /// Empty when `cycle` brings the window a WM_PAINT; otherwise why timing it would measure no floor.
     std::string WhyNotMeasurable(const TWork& cycle) const;
 
-    /// What its WM_PAINT reads.
+    /// What its WM_PAINT copies from, and how often it came.
     struct TPainting {
         HDC Pixels = nullptr;
         int Paints = 0;
