@@ -124,12 +124,16 @@ void TBlockRunner::Run(const TSharedView& block, const TBlockHeader& header, std
 
     ResetFloatingPointState();
     ApplyThreadPriority(header.Config.ThreadPriority);
+    const std::span events = block.Records<TBridgeEvent>(header.EventOffset, header.EventCount);
     if (Defers(header.Config, header.Frames)) {
         std::ranges::fill(audio.subspan(static_cast<std::size_t>(inputChannels * stride)), 0.0f);
+        HoldEvents(events);
         return;
     }
     ApplyConfig(header.Config, header.Frames);
-    const std::span events = block.Records<TBridgeEvent>(header.EventOffset, header.EventCount);
+    // Late rather than lost: a note that ends in a silent block must not hang on.
+    for (const TBridgeEvent& event : std::exchange(FHeldEvents, {}))
+        Play(event);
     // A buffer of a whole bus holds its channels one after another, so only single channels can be cut in pieces.
     const bool canCut = header.CallKind == TCallKind::Channels && FPlugin.BlockSize > 0;
     const int pieceFrames = canCut ? std::min(header.Frames, FPlugin.BlockSize) : header.Frames;
@@ -145,6 +149,17 @@ void TBlockRunner::Run(const TSharedView& block, const TBlockHeader& header, std
         RunPiece(whole, header.CallKind, start, frames);
         start += frames;
     } while (start < header.Frames);
+}
+
+void TBlockRunner::HoldEvents(std::span<const TBridgeEvent> events) {
+    // Enough for any restart; a main thread that never restarts the plugin must not fill the memory.
+    constexpr std::size_t MostHeld = 65'536;
+    for (TBridgeEvent event : events) {
+        if (FHeldEvents.size() == MostHeld)
+            return;
+        event.SampleOffset = 0;
+        FHeldEvents.push_back(event);
+    }
 }
 
 void TBlockRunner::PlayEventsOf(std::span<const TBridgeEvent> events, int start, int end) {

@@ -5,6 +5,8 @@
 #include "runtime/Method.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace rb {
 
@@ -16,7 +18,8 @@ TPluginAudioSettings WithDefaults(TPluginAudioSettings settings);
 ///
 /// A plugin that takes its restarts only on the main thread gets `restartWanted`: then a block whose settings would
 /// restart the plugin or switch its buses leaves them for ApplyDeferredConfig, which the method has to bring about on
-/// that thread, and blocks are silent until then. The method answers whether it will.
+/// that thread, and blocks are silent until then. The method answers whether it will. The events of the silent blocks
+/// are held, and played at the start of the first block after them.
 class TBlockRunner {
 public:
     explicit TBlockRunner(TBaseAudioPlugin& plugin, TMethod<bool()> restartWanted = nullptr)
@@ -26,6 +29,8 @@ public:
     void ApplyConfig(const TBridgeConfig& config, int frames = 0);
     /// Applies the settings of the latest block that has deferred them, if any.
     void ApplyDeferredConfig();
+    /// For a plugin that is switched off, which forgets its notes: drops the events held from silent blocks.
+    void DropHeldEvents() { FHeldEvents.clear(); }
 
     /// The channel counts are those that the proxy has laid the block out for.
     void Run(const TSharedView& block, const TBlockHeader& header, std::int64_t inputChannels,
@@ -57,6 +62,8 @@ private:
     bool Restarts(const TBridgeConfig& config, int frames) const;
     /// Whether the block waits for ApplyDeferredConfig, which it then has asked for.
     bool Defers(const TBridgeConfig& config, int frames);
+    /// Keeps the events of a silent block for the next block that is played.
+    void HoldEvents(std::span<const TBridgeEvent> events);
     /// Plays the events due in [start, end), with offsets from `start`.
     void PlayEventsOf(std::span<const TBridgeEvent> events, int start, int end);
     /// Lets the plugin work on `frames` frames of the block from `start` on.
@@ -74,6 +81,7 @@ private:
     std::optional<TBusMask> FOutputMask;
     TBuffers FInputs;
     TBuffers FOutputs;
+    std::vector<TBridgeEvent> FHeldEvents;
 };
 
 } // namespace rb

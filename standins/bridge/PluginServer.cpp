@@ -251,6 +251,8 @@ void TPluginServer::SetConfig(bool active, std::span<const std::uint8_t> payload
     WithPlugin(TPluginCall::Request, [&](THostedPlugin& hosted) {
         if (active)
             hosted.Blocks.ApplyConfig(config);
+        else
+            hosted.Blocks.DropHeldEvents();
         hosted.Plugin->SetActive(active);
         hosted.Description.UpdateValues();
     });

@@ -89,6 +89,32 @@ TEST_F(BridgedVst3, TakesSettingsThatRestartItWhileActiveOnTheProgramsMainThread
     plugin.SetActive(false);
 }
 
+TEST_F(BridgedVst3, PlaysTheNotesOfTheBlocksThatWereSilentWhileItRestartedAfterTheRestart) {
+    TBridgedPlugin& plugin = Load(L"vst3_plugin.dll", L"synth.vst3");
+    plugin.SetActive(true);
+    constexpr int Frames = 64;
+    const TTestBuffers inputs({Frames, Frames});
+    const auto play = [&] {
+        const TTestBuffers outputs({Frames, Frames});
+        plugin.Process(inputs, outputs, Frames);
+        return !outputs.IsSilent();
+    };
+    // The next block waits for the restart that the new rate needs, and so does the note in it.
+    plugin.SetSampleRate(48'000);
+    plugin.NoteOn(0, 0, 69, 69, 100, 0, 0, 0, 0);
+    ASSERT_FALSE(play());
+    EXPECT_TRUE(PumpUntil(play));
+
+    // A plugin switched off forgets its notes, and so do the silent blocks before it.
+    plugin.SetSampleRate(44'100);
+    plugin.NoteOn(0, 1, 72, 72, 100, 0, 0, 0, 0);
+    ASSERT_FALSE(play());
+    plugin.SetActive(false);
+    plugin.SetActive(true);
+    EXPECT_FALSE(play());
+    plugin.SetActive(false);
+}
+
 TEST_F(BridgedVst3, KnowsAModuleLoadedByItsFileByTheClassThatItMade) {
     TBridgedPlugin& plugin = Load(L"vst3_plugin.dll", L"fixture.vst3");
     const struct {
