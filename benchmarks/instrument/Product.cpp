@@ -75,9 +75,13 @@ private:
 };
 
 // The memory of an instance is judged by our share of it: less what as many idle threads as it starts commit. What a
-// thread commits depends on the platform, not on our code: under Wine it is its whole stack and more.
+// thread commits depends on the platform, not on our code: under Wine it is its whole stack and more. The number of
+// those threads is judged on a line of its own, since a further thread of ours would be taken off with them.
 void BenchmarkFurtherInstances(TProduct& product) {
     constexpr int Count = 15;
+    // As many as a further instance starts in this version.
+    constexpr int MostThreads = 4;
+    constexpr std::string_view ThreadsName = "instrument: threads a further instance starts (a count)";
     constexpr double Megabyte = 1 << 20;
     // Toolhelp sees at least this thread where it works at all.
     const bool threadsCounted = ThreadCount() > 0;
@@ -104,12 +108,15 @@ void BenchmarkFurtherInstances(TProduct& product) {
     Report("instrument: a further instance / start of a minimal program", Percentile(ratios, 0.5), 2);
     ReportShare("instrument: memory of a further instance, our share / 1 MB", Percentile(ownMemory, 0.5), 1, 1.5);
     std::ranges::sort(threadCounts);
-    const std::string floorName =
-        ToUtf8(Format(L"instrument: floor, memory of %d idle threads / 1 MB", threadCounts[Count / 2]));
-    if (threadsCounted)
+    const int threads = threadCounts[Count / 2];
+    const std::string floorName = ToUtf8(Format(L"instrument: floor, memory of %d idle threads / 1 MB", threads));
+    if (threadsCounted) {
         ReportShown(floorName, Percentile(floorMemory, 0.5));
-    else
+        ReportCount(ThreadsName, threads, MostThreads);
+    } else {
         ReportNotMeasured(floorName, "the process's threads cannot be counted; the line above counts them as ours");
+        ReportNotMeasured(ThreadsName, "the process's threads cannot be counted");
+    }
 }
 
 // The repaint is judged by our share of it: less a bare paint cycle of a plain window of the editor's size, by the

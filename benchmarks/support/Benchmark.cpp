@@ -65,6 +65,12 @@ void ReportShare(std::string_view name, double share, double yardstick, double t
         ReportNotMeasured(name, "the floor came to as much as the work, so our share of it cannot be told");
 }
 
+void ReportCount(std::string_view name, int count, int target) {
+    std::printf("%-64.*s %7d   target %5d   %s\n", static_cast<int>(name.size()), name.data(), count, target,
+                count <= target ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
 void ReportShown(std::string_view name, double ratio) {
     std::printf("%-64.*s %7.*f\n", static_cast<int>(name.size()), name.data(), DecimalsFor(ratio), ratio);
     std::fflush(stdout);

@@ -53,6 +53,8 @@ double MedianOfRounds(const std::vector<std::vector<double>>& seconds,
 /// Where the floor came to as much as the work, or the yardstick has nothing of its own left, there is no share to
 /// judge, and the line says so.
 void ReportShare(std::string_view name, double share, double yardstick, double target);
+/// Prints a count, which meets the target when it is no larger.
+void ReportCount(std::string_view name, int count, int target);
 /// Prints a figure that is shown for the reader and not judged: no target, neither ok nor MISSED.
 void ReportShown(std::string_view name, double ratio);
 /// Prints, in place of a figure, why it could not be measured.

@@ -36,26 +36,28 @@ TKernelHandle CreateOver(const std::wstring& path, DWORD attributes, bool& creat
     return file;
 }
 
-void WriteAll(const TKernelHandle& file, TByteSpan bytes) {
+void WriteAll(const std::wstring& path, const TKernelHandle& file, TByteSpan bytes) {
     DWORD written = 0;
-    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size())
-        throw EWriteError(L"Stream write error");
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
+        throw EWriteError(Format(L"Cannot write file \"%s\". %s", path, SysErrorMessage(GetLastError())));
+    if (written != bytes.size())
+        throw EWriteError(
+            Format(L"Cannot write file \"%s\". %u of %u bytes were written.", path, written, bytes.size()));
 }
 
 } // namespace
 
 void WriteFileOver(const std::wstring& path, TByteSpan bytes) {
     bool created = false;
-    WriteAll(CreateOver(path, FILE_ATTRIBUTE_NORMAL, created), bytes);
+    WriteAll(path, CreateOver(path, FILE_ATTRIBUTE_NORMAL, created), bytes);
 }
 
 void WriteHiddenFileOver(const std::wstring& path, TByteSpan bytes) {
     bool created = false;
-    WriteAll(CreateOver(path, FILE_ATTRIBUTE_HIDDEN, created), bytes);
+    WriteAll(path, CreateOver(path, FILE_ATTRIBUTE_HIDDEN, created), bytes);
     // Wine keeps the attributes of a file that it replaces.
-    if (!created)
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    if (!created && !SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN))
+        RaiseLastOSError(Format(L"Cannot hide file \"%s\"", path));
 }
 
 void CopyFileOver(const std::wstring& source, const std::wstring& target) {

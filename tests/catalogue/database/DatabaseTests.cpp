@@ -216,22 +216,42 @@ TEST(FileReplacing, AFileIsWrittenOverWhateverItsAttributesAndHiddenOnRequest) {
     const auto hidden = [](const std::wstring& path) {
         return (GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0;
     };
+    struct TWriter {
+        void (*Write)(const std::wstring&, TByteSpan);
+        bool Hides;
+    };
+    // Each new file is shorter than the one it replaces, so that a file that was not truncated shows its old tail.
     for (const DWORD attributes : {FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_READONLY,
                                    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}) {
-        const std::wstring path = folder.Path(L"file.nfo");
-        WriteHiddenFileOver(path, text("new"));
-        EXPECT_TRUE(hidden(path));
-        SetFileAttributesW(path.c_str(), attributes);
-        WriteFileOver(path, text("plain"));
-        EXPECT_EQ(ReadAllBytes(path), TBytes(text("plain").begin(), text("plain").end())) << attributes;
-        SetFileAttributesW(path.c_str(), attributes);
-        WriteHiddenFileOver(path, text("hidden"));
-        EXPECT_EQ(ReadAllBytes(path), TBytes(text("hidden").begin(), text("hidden").end())) << attributes;
-        EXPECT_TRUE(hidden(path)) << attributes;
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
+        for (const TWriter writer : {TWriter{WriteFileOver, false}, TWriter{WriteHiddenFileOver, true}}) {
+            const std::wstring path = folder.Path(L"file.nfo");
+            WriteHiddenFileOver(path, text("the longer old file"));
+            EXPECT_TRUE(hidden(path));
+            SetFileAttributesW(path.c_str(), attributes);
+            writer.Write(path, text("short"));
+            EXPECT_EQ(ReadAllBytes(path), TBytes(text("short").begin(), text("short").end()))
+                << attributes << " hidden writer " << writer.Hides;
+            if (writer.Hides) {
+                EXPECT_TRUE(hidden(path)) << attributes;
+            }
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(path.c_str());
+        }
     }
     EXPECT_THROW(WriteFileOver(folder.Path(L"missing\\file.nfo"), text("x")), EFCreateError);
+
+    // Bytes that cannot be read make the write itself fail, after the file was created.
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    void* const unreadable = VirtualAlloc(nullptr, system.dwPageSize, MEM_RESERVE | MEM_COMMIT, PAGE_NOACCESS);
+    ASSERT_NE(unreadable, nullptr);
+    try {
+        WriteFileOver(folder.Path(L"unwritten.nfo"), TByteSpan(static_cast<const std::uint8_t*>(unreadable), 16));
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const EWriteError& error) {
+        EXPECT_NE(error.Message().find(L"unwritten.nfo"), std::wstring::npos) << ToUtf8(error.Message());
+    }
+    VirtualFree(unreadable, 0, MEM_RELEASE);
 }
 
 } // namespace
