@@ -43,8 +43,8 @@ void MeasureBlock(const TPlugins& plugins, int frames) {
     static float samples[4][LongestBlock];
     float* const inputs[] = {samples[0], samples[1]};
     float* const outputs[] = {samples[2], samples[3]};
-    const TLatencyRatios ratios =
-        MeasureAgainstRoundTrip(Calls(plugins, [&](TBridgedPlugin& plugin) { plugin.Process(inputs, outputs, frames); }));
+    const TLatencyRatios ratios = MeasureAgainstRoundTrip(
+        Calls(plugins, [&](TBridgedPlugin& plugin) { plugin.Process(inputs, outputs, frames); }));
     const std::string name = "block of " + std::to_string(frames) + " frames";
     Report(name + ", median", ratios.Median, 1.2);
     Report(name + ", 99th percentile", ratios.Percentile99, 2);
