@@ -197,6 +197,7 @@ TEST_P(Vst3HostOrder, AProgramIsSelectedAfterTheValuesSetBeforeIt) {
     } cases[] = {
         {"a bank, then the program", BankIndex(1), 0, true},
         {"a bank, then at once the program", BankIndex(1), 0, false},
+        {"the gain, then the program", GainIndex, 0.75f, true},
     };
     for (int round = 0; const auto& [name, index, value, syncedBefore] : cases) {
         TBaseAudioPlugin& plugin = LoadHere(L"banked_vst3.dll", Format(L"banked %d.vst3", round++));
