@@ -178,6 +178,28 @@ TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewIsReadAgainAndTheOwnerTold) {
     EXPECT_EQ(plugin.GetProgramName(strict_vst3::SecondBankSize - 1), L"B 15");
 }
 
+TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewUnderARestartIsReadAgainAndTheOwnerTold) {
+    using namespace banked_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"banked_vst3.dll", L"banked.vst3");
+    ASSERT_EQ(plugin.ProgramCount, UnitCount * ManyPrograms);
+    plugin.SetActive(true);
+    Host.Take();
+
+    plugin.SetParamValue(ProgramsCountIndex, 0, false, false);
+    TTestBuffers inputs({64, 64});
+    plugin.Process(inputs.FillWithRamp(), TTestBuffers({64, 64}), 64);
+    TLines told;
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        const TLines lines = Host.Take();
+        told.insert(told.end(), lines.begin(), lines.end());
+        return plugin.ProgramCount == UnitCount * FewPrograms;
+    }));
+    EXPECT_EQ(told, TLines{Format(L"info %d", InfoParams | InfoPrograms)});
+    EXPECT_EQ(plugin.GetProgramName(UnitCount * FewPrograms - 1), Format(L"%d.%d", UnitCount, FewPrograms));
+    plugin.SetActive(false);
+}
+
 class Vst3HostOrder : public Vst3BothWays {};
 INSTANTIATE_TEST_SUITE_P(, Vst3HostOrder, testing::Values(TPlace::InProcess, TPlace::Bridged),
                          [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
