@@ -51,6 +51,13 @@ bool NeedsMainThread(std::int32_t code) {
     return code == WrapperMsgSetConfig || code == WrapperMsgReset || code == WrapperMsgRefreshInfo;
 }
 
+/// Requests handled on the main thread that the plugin must take after the parameter values set before them. Those
+/// reach a VST 3 controller on the main thread only, which otherwise hands them over at its next idle time.
+bool FollowsEarlierValues(std::int32_t code) {
+    return code == WrapperMsgSelectProgram || code == WrapperMsgSetState || code == WrapperMsgGetState ||
+           code == WrapperMsgSetProgramName || code == WrapperMsgReset;
+}
+
 } // namespace
 
 TPluginServer::TPluginServer(const std::wstring& bridgeName, TKernelHandle hostProcess) : FBridge(bridgeName) {
@@ -129,6 +136,8 @@ void TPluginServer::HandleRequest(TBridge&, int, TBridgeMessage& request) {
 void TPluginServer::HandlePluginRequest(TBridgeMessage& request) {
     TBridgeMessageHeader& header = request.Header();
     const auto first = static_cast<std::int32_t>(header.Arg1);
+    if (FollowsEarlierValues(header.Code) && FHosted)
+        FHosted->Plugin->SyncEditorParams();
     switch (header.Code) {
     case WrapperMsgGetState:
         header.Arg1 = GetState(static_cast<TStateKind>(first));

@@ -3,6 +3,7 @@
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/EchoPlugin.h"
 #include "fixtures/bridge/TalkativeBackEnd.h"
+#include "fixtures/vst2/Vst2Fixture.h"
 #include "plugin/bridge/BridgeLauncher.h"
 #include "plugin/vst2/VSTPlugin.h"
 #include "runtime/FileStream.h"
@@ -61,6 +62,23 @@ TEST_F(BridgeProgram, SoundsExactlyLikeThePluginInThisProcess) {
     };
     const auto expected = perform(local);
     EXPECT_NE(expected.back().front(), 0);
+    EXPECT_EQ(perform(Create()), expected);
+}
+
+TEST_F(BridgeProgram, GivesAVst2PluginValuesAndProgramsInTheHostsOrder) {
+    LoadInfo.SetFileName(FixturePath(L"vst2_plugin.dll"));
+    TVSTPlugin local(nullptr, LoadInfo, Settings);
+    const auto perform = [](TBaseAudioPlugin& plugin) {
+        plugin.SetParamValue(0, 0.9f, false, false);
+        plugin.SelectProgram(1);
+        std::vector seen{plugin.GetParamValue(0)};
+        plugin.SelectProgram(2);
+        plugin.SetParamValue(1, 0.1f, false, false);
+        seen.push_back(plugin.GetParamValue(1));
+        return seen;
+    };
+    const auto expected = perform(local);
+    EXPECT_EQ(expected, (std::vector{vst2_fixture::FactoryBank[1].Values[0], 0.1f}));
     EXPECT_EQ(perform(Create()), expected);
 }
 

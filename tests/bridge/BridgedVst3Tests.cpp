@@ -1,9 +1,11 @@
 // VST 3 plugins in the bridge program, which must take them as the in-process back end does.
 
 #include "bridge/BridgeTesting.h"
+#include "fixtures/bridge/BankedVst3Plugin.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
 #include "fixtures/vst3/Vst3Fixture.h"
 #include "plugin/vst3/VST3Plugin.h"
+#include "runtime/Format.h"
 
 namespace rb {
 namespace {
@@ -139,17 +141,27 @@ TEST_F(BridgedVst3, AModuleOfSeveralClassesLoadedByItsFileIsAShell) {
     EXPECT_EQ(plugin.ShellPlugins.GetItem(0)->Name + L" " + plugin.ShellPlugins.GetItem(1)->Name, L"Fixture Zither");
 }
 
-class Vst3ProgramList : public BridgedVst3, public testing::WithParamInterface<TPlace> {};
+/// The same calls, to a plugin in this process and to one in the bridge program.
+class Vst3BothWays : public BridgedVst3, public testing::WithParamInterface<TPlace> {
+protected:
+    TBaseAudioPlugin& LoadHere(std::wstring_view fixture, std::wstring_view as) {
+        if (GetParam() == TPlace::Bridged)
+            return Load(fixture, as);
+        LoadInfo.SetFileName(FixturePath(fixture));
+        FInProcess = std::make_unique<TVST3Plugin>(&Host, LoadInfo, Settings);
+        return *FInProcess;
+    }
+
+private:
+    std::unique_ptr<TBaseAudioPlugin> FInProcess;
+};
+
+class Vst3ProgramList : public Vst3BothWays {};
 INSTANTIATE_TEST_SUITE_P(, Vst3ProgramList, testing::Values(TPlace::InProcess, TPlace::Bridged),
                          [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
 
 TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewIsReadAgainAndTheOwnerTold) {
-    std::unique_ptr<TBaseAudioPlugin> inProcess;
-    if (GetParam() == TPlace::InProcess) {
-        LoadInfo.SetFileName(FixturePath(L"strict_vst3.dll"));
-        inProcess = std::make_unique<TVST3Plugin>(&Host, LoadInfo, Settings);
-    }
-    TBaseAudioPlugin& plugin = inProcess ? *inProcess : Load(L"strict_vst3.dll", L"strict.vst3");
+    TBaseAudioPlugin& plugin = LoadHere(L"strict_vst3.dll", L"strict.vst3");
     ASSERT_EQ(plugin.ProgramCount, strict_vst3::FirstBankSize);
     Host.Take();
 
@@ -164,6 +176,79 @@ TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewIsReadAgainAndTheOwnerTold) {
     EXPECT_EQ(told, TLines{L"info 1"});
     EXPECT_EQ(plugin.ProgramCount, strict_vst3::SecondBankSize);
     EXPECT_EQ(plugin.GetProgramName(strict_vst3::SecondBankSize - 1), L"B 15");
+}
+
+TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewUnderARestartIsReadAgainAndTheOwnerTold) {
+    using namespace banked_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"banked_vst3.dll", L"banked.vst3");
+    ASSERT_EQ(plugin.ProgramCount, UnitCount * ManyPrograms);
+    plugin.SetActive(true);
+    Host.Take();
+
+    plugin.SetParamValue(ProgramsCountIndex, 0, false, false);
+    TTestBuffers inputs({64, 64});
+    plugin.Process(inputs.FillWithRamp(), TTestBuffers({64, 64}), 64);
+    TLines told;
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        const TLines lines = Host.Take();
+        told.insert(told.end(), lines.begin(), lines.end());
+        return plugin.ProgramCount == UnitCount * FewPrograms;
+    }));
+    EXPECT_EQ(told, TLines{Format(L"info %d", InfoParams | InfoPrograms)});
+    EXPECT_EQ(plugin.GetProgramName(UnitCount * FewPrograms - 1), Format(L"%d.%d", UnitCount, FewPrograms));
+    plugin.SetActive(false);
+}
+
+class Vst3HostOrder : public Vst3BothWays {};
+INSTANTIATE_TEST_SUITE_P(, Vst3HostOrder, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+// The plugin's controller takes a bank's program after the values set before it, and those do not get lost in the
+// restart that each bank's value asks for.
+TEST_P(Vst3HostOrder, AProgramIsSelectedAfterTheValuesSetBeforeIt) {
+    using namespace banked_vst3;
+    constexpr int Frames = 64;
+    constexpr int Unit = 2, Program = 5;
+    constexpr double Bank = double{Program} / (ManyPrograms - 1);
+    const struct {
+        const char* Name;
+        int Index;
+        float Value;
+        bool SyncedBefore;
+    } cases[] = {
+        {"a bank, then the program", BankIndex(1), 0, true},
+        {"a bank, then at once the program", BankIndex(1), 0, false},
+        {"the gain, then the program", GainIndex, 0.75f, true},
+    };
+    for (int round = 0; const auto& [name, index, value, syncedBefore] : cases) {
+        TBaseAudioPlugin& plugin = LoadHere(L"banked_vst3.dll", Format(L"banked %d.vst3", round++));
+        plugin.SetActive(true);
+        TTestBuffers inputs({Frames, Frames});
+        inputs.FillWithRamp();
+        const auto block = [&] { plugin.Process(inputs, TTestBuffers({Frames, Frames}), Frames); };
+
+        plugin.SetParamValue(index, value, false, false);
+        if (syncedBefore) {
+            block();
+            plugin.SyncEditorParams();
+        }
+        plugin.SelectProgram(BankIndex(Unit) * ManyPrograms + Program);
+        const auto selected = [&] {
+            return plugin.GetParamValue(BankIndex(Unit)) == static_cast<float>(Bank) &&
+                   plugin.GetParamValue(GainIndex) == static_cast<float>(GainFrom(Unit, Bank));
+        };
+        EXPECT_TRUE(PumpUntil([&] {
+            block();
+            plugin.SyncEditorParams();
+            return selected();
+        })) << name;
+        // A request hands the plugin what is still pending, if anything is.
+        plugin.Reset();
+        plugin.SyncEditorParams();
+        EXPECT_TRUE(selected()) << name;
+        plugin.SetActive(false);
+    }
 }
 
 } // namespace

@@ -64,7 +64,8 @@ public:
     void SetProcessMode(std::int32_t flags) override;
     void SetBusActive(bool isInput, int index, bool active, bool force) override;
     void SetPresentationLatency(int input, int output) override;
-    /// Reads again what the TRestartFlag bits name, and tells the host.
+    /// Reads again what the TRestartFlag bits name, and tells the host; also of the programs, when the plugin built
+    /// them anew.
     void Restart(std::int32_t flags);
 
     // Audio and events: VST3PluginProcess.cpp
@@ -126,6 +127,8 @@ private:
         std::int32_t UnitID;
         std::int32_t ListID;
         std::int32_t IndexInList;
+
+        bool operator==(const TUnitProgram&) const = default;
     };
 
     /// One side of the audio buses as a block presents it. Only Process touches it, so no restart can free it.
@@ -224,6 +227,8 @@ private:
     std::vector<TUnitProgram> FUnitPrograms;
     std::vector<TVst3PresetFile> FPresetFiles;
     std::atomic<int> FCurrentProgram = 0;
+    /// Counts the readings of the programs that found others than the reading before.
+    std::atomic<std::uint32_t> FProgramTablesRead = 0;
     TVst3ParamTable FParams;
 
     /// Held while the plugin processes, and to add an event.

@@ -56,6 +56,8 @@ void TVST3Plugin::ReadPrograms() {
     std::vector<TVst3PresetFile> files = ScanPresetFolders(Vendor, Name);
 
     const TLock lock(FTableLock);
+    if (programs != FUnitPrograms || files != FPresetFiles)
+        ++FProgramTablesRead;
     FUnitPrograms.swap(programs);
     FPresetFiles.swap(files);
     ProgramCount = static_cast<int>(FUnitPrograms.size() + FPresetFiles.size());

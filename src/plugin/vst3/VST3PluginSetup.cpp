@@ -52,16 +52,19 @@ void TVST3Plugin::Restart(std::int32_t flags) {
         flags |= kIoChanged | kParamValuesChanged | kLatencyChanged | kParamTitlesChanged;
     const bool paramsChanged = flags & (kParamValuesChanged | kParamTitlesChanged);
 
+    // A plugin may build its program lists anew under any of these, without a word about them.
+    const std::uint32_t programTables = FProgramTablesRead;
     if (flags & kIoChanged || paramsChanged)
         RefreshInfo();
+    const bool programsChanged = FProgramTablesRead != programTables;
     if (flags & kIoChanged)
         NotifyIOChanged();
     if (flags & kLatencyChanged) {
         ReadLatency();
         NotifyLatencyChanged();
     }
-    if (paramsChanged)
-        NotifyInfoChanged(InfoParams, false);
+    if (paramsChanged || programsChanged)
+        NotifyInfoChanged((paramsChanged ? InfoParams : 0) | (programsChanged ? InfoPrograms : 0), false);
 }
 
 void TVST3Plugin::ReadLatency() {

@@ -48,11 +48,17 @@ void TVst3ParamTable::Replace(std::vector<TVst3Param> params) {
     auto table = std::make_unique<TTable>();
     for (int index = 0; index < std::ssize(params); ++index)
         table->Indexes.try_emplace(params[index].ID, index);
-    table->Pending = std::make_unique<TPendingValue[]>(params.size());
     table->Params = std::move(params);
 
     std::unique_ptr<TTable> old;
     const TLock lock(FReplaceLock);
+    // Only a replacement frees a table, so the current one stays while this holds the lock.
+    const TTable& current = *FTable;
+    table->Pending.reserve(table->Params.size());
+    for (const TVst3Param& param : table->Params) {
+        const int kept = current.IndexOf(param.ID);
+        table->Pending.push_back(kept >= 0 ? current.Pending[kept] : std::make_shared<TPendingValue>());
+    }
     old.reset(FTable.exchange(table.release()));
     // Readers of the new generation can only have found the new table.
     const std::uint32_t generation = FGeneration++;
@@ -91,7 +97,7 @@ std::wstring TVst3ParamTable::UnitsAt(int index) const {
 void TVst3ParamTable::SetPending(ParamID id, double value) {
     const TReading reading(*this);
     if (const int index = reading.Table->IndexOf(id); index >= 0) {
-        TPendingValue& pending = reading.Table->Pending[index];
+        TPendingValue& pending = *reading.Table->Pending[index];
         pending.Value.store(value, std::memory_order_relaxed);
         pending.Dirty.exchange(1);
     }
@@ -101,7 +107,7 @@ int TVst3ParamTable::TakeNextPending(int index, TValue& value) {
     const TReading reading(*this);
     const TTable& table = *reading.Table;
     for (; index < std::ssize(table.Params); ++index) {
-        TPendingValue& pending = table.Pending[index];
+        TPendingValue& pending = *table.Pending[index];
         if (pending.Dirty.load(std::memory_order_relaxed) != 0 && pending.Dirty.exchange(0) != 0) {
             value = {table.Params[index].ID, pending.Value.load(std::memory_order_relaxed)};
             return index;

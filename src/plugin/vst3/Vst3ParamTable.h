@@ -38,7 +38,7 @@ public:
     TVst3ParamTable& operator=(const TVst3ParamTable&) = delete;
     ~TVst3ParamTable();
 
-    /// Also drops the pending values.
+    /// The values still pending for ids that the new parameters keep stay pending; those of the others are dropped.
     void Replace(std::vector<TVst3Param> params);
 
     /// -1 when there is none.
@@ -70,7 +70,9 @@ private:
     struct TTable {
         std::vector<TVst3Param> Params;
         std::unordered_map<ParamID, int> Indexes;
-        std::unique_ptr<TPendingValue[]> Pending;
+        /// One for each parameter. A replacement hands those of the ids that it keeps to the new table, so a value
+        /// that a writer marks in either table is still marked in the new one.
+        std::vector<std::shared_ptr<TPendingValue>> Pending;
 
         bool Has(int index) const { return index >= 0 && index < std::ssize(Params); }
         int IndexOf(ParamID id) const;

@@ -9,6 +9,8 @@ namespace rb {
 struct TVst3PresetFile {
     std::wstring Name; ///< Such as "VST - User\Leads\Bright".
     std::wstring Path;
+
+    bool operator==(const TVst3PresetFile&) const = default;
 };
 
 /// The .vstpreset files that the user, the user's installers and the machine's installers keep for a plugin, in that

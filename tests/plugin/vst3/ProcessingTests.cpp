@@ -409,9 +409,9 @@ TEST(Vst3Restart, ATableMadeWhileABlockRunsReceivesWhatTheProcessorReports) {
     EXPECT_EQ(plugin.ParamCount, ParamCount - 1);
     rig.Process();
     rig.TakeCalls();
-    // The value set before the restart went with the old table.
+    // The value set before the restart is still pending in the new table, for a parameter that it keeps.
     plugin.SyncEditorParams();
-    EXPECT_EQ(rig.TakeCalls({L"setParam"}), TTexts{L"controller.setParam 300 0.1"});
+    EXPECT_EQ(rig.TakeCalls({L"setParam"}), (TTexts{L"controller.setParam 200 0.25", L"controller.setParam 300 0.1"}));
 }
 
 TEST(Vst3Restart, SurvivesTablesThatChangeWhileAudioRuns) {
