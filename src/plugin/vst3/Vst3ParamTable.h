@@ -53,12 +53,18 @@ public:
     void SetPending(ParamID id, double value);
 
     /// Calls `receiver(value)` for each marked value, after taking its mark. The receiver may call the plugin, which
-    /// may replace the table meanwhile; the rest are then taken from the new one.
+    /// may replace the table meanwhile; the rest are then taken from the new one, from its start, since the values
+    /// that it kept may stand anywhere in it.
     template <typename Receiver>
     void TakePending(Receiver receiver) {
         TValue value{};
-        for (int index = TakeNextPending(0, value); index >= 0; index = TakeNextPending(index + 1, value))
+        std::uint32_t generation = FGeneration;
+        for (int index = TakeNextPending(0, value); index >= 0;) {
             receiver(value);
+            const std::uint32_t now = FGeneration;
+            index = TakeNextPending(now == generation ? index + 1 : 0, value);
+            generation = now;
+        }
     }
 
 private:

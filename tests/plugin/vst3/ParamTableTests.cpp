@@ -1,0 +1,39 @@
+#include "plugin/vst3/Vst3ParamTable.h"
+
+#include <gtest/gtest.h>
+
+namespace rb {
+namespace {
+
+std::vector<TVst3Param> ParamsWithIds(std::initializer_list<ParamID> ids) {
+    std::vector<TVst3Param> params;
+    for (const ParamID id : ids)
+        params.push_back({.ID = id});
+    return params;
+}
+
+// A plugin may rebuild its parameters while it hears of a value, and put those that it keeps in another order.
+TEST(Vst3ParamTable, AReplacementInTheMiddleOfHandingOverLosesNoValue) {
+    TVst3ParamTable table;
+    table.Replace(ParamsWithIds({1, 2, 3, 4}));
+    for (const ParamID id : {2, 3, 4})
+        table.SetPending(id, id / 10.0);
+
+    std::vector<ParamID> received;
+    table.TakePending([&](const TVst3ParamTable::TValue& value) {
+        received.push_back(value.ID);
+        EXPECT_DOUBLE_EQ(value.Value, value.ID / 10.0);
+        if (value.ID == 2)
+            table.Replace(ParamsWithIds({4, 5, 1, 3}));
+    });
+    EXPECT_EQ(received, (std::vector<ParamID>{2, 4, 3}));
+
+    // Each was handed over once, and a value of a parameter that went is gone with it.
+    table.SetPending(2, 0.5);
+    received.clear();
+    table.TakePending([&](const TVst3ParamTable::TValue& value) { received.push_back(value.ID); });
+    EXPECT_TRUE(received.empty());
+}
+
+} // namespace
+} // namespace rb
