@@ -52,10 +52,12 @@ bool NeedsMainThread(std::int32_t code) {
 }
 
 /// Requests handled on the main thread that the plugin must take after the parameter values set before them. Those
-/// reach a VST 3 controller on the main thread only, which otherwise hands them over at its next idle time.
+/// reach a VST 3 controller on the main thread only, which otherwise hands them over at its next idle time. A state
+/// that is saved is left as it is in this process: its controller's half would otherwise hold what its component's
+/// does not yet.
 bool FollowsEarlierValues(std::int32_t code) {
-    return code == WrapperMsgSelectProgram || code == WrapperMsgSetState || code == WrapperMsgGetState ||
-           code == WrapperMsgSetProgramName || code == WrapperMsgReset;
+    return code == WrapperMsgSelectProgram || code == WrapperMsgSetState || code == WrapperMsgSetProgramName ||
+           code == WrapperMsgReset;
 }
 
 } // namespace
@@ -136,8 +138,8 @@ void TPluginServer::HandleRequest(TBridge&, int, TBridgeMessage& request) {
 void TPluginServer::HandlePluginRequest(TBridgeMessage& request) {
     TBridgeMessageHeader& header = request.Header();
     const auto first = static_cast<std::int32_t>(header.Arg1);
-    if (FollowsEarlierValues(header.Code) && FHosted)
-        FHosted->Plugin->SyncEditorParams();
+    if (FollowsEarlierValues(header.Code))
+        WithPlugin(TPluginCall::Request, [](THostedPlugin& hosted) { hosted.Plugin->SyncEditorParams(); });
     switch (header.Code) {
     case WrapperMsgGetState:
         header.Arg1 = GetState(static_cast<TStateKind>(first));
