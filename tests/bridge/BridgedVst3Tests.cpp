@@ -6,6 +6,7 @@
 #include "fixtures/vst3/Vst3Fixture.h"
 #include "plugin/vst3/VST3Plugin.h"
 #include "runtime/Format.h"
+#include "runtime/Stream.h"
 
 namespace rb {
 namespace {
@@ -220,6 +221,7 @@ TEST_P(Vst3HostOrder, AProgramIsSelectedAfterTheValuesSetBeforeIt) {
         {"a bank, then the program", BankIndex(1), 0, true},
         {"a bank, then at once the program", BankIndex(1), 0, false},
         {"the gain, then the program", GainIndex, 0.75f, true},
+        {"the gain, then at once the program", GainIndex, 0.75f, false},
     };
     for (int round = 0; const auto& [name, index, value, syncedBefore] : cases) {
         TBaseAudioPlugin& plugin = LoadHere(L"banked_vst3.dll", Format(L"banked %d.vst3", round++));
@@ -249,6 +251,41 @@ TEST_P(Vst3HostOrder, AProgramIsSelectedAfterTheValuesSetBeforeIt) {
         EXPECT_TRUE(selected()) << name;
         plugin.SetActive(false);
     }
+}
+
+// A state restored right after an edit replaces it in the controller and in the processor alike.
+TEST_P(Vst3HostOrder, AStateRestoredRightAfterAnEditReplacesItInBothHalves) {
+    constexpr int GainIndex = 0, Frames = 32;
+    TBaseAudioPlugin& plugin = LoadHere(L"vst3_plugin.dll", L"fixture.vst3");
+    plugin.SetActive(true);
+    TTestBuffers inputs({Frames, Frames});
+    inputs.FillWithRamp();
+    const auto gainOfABlock = [&] {
+        const TTestBuffers outputs({Frames, Frames});
+        plugin.Process(inputs, outputs, Frames);
+        return outputs.Samples()[0][0] / inputs.Samples()[0][0];
+    };
+    plugin.SetParamValue(GainIndex, 0.5f, false, false);
+    ASSERT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        return gainOfABlock() == 0.5f && plugin.GetParamValue(GainIndex) == 0.5f;
+    }));
+    TMemoryStream saved;
+    plugin.SaveRestoreState(saved, true);
+
+    plugin.SetParamValue(GainIndex, 0.25f, false, false);
+    TMemoryStream restored(saved.Bytes());
+    plugin.SaveRestoreState(restored, false);
+    EXPECT_EQ(gainOfABlock(), 0.5f);
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        return plugin.GetParamValue(GainIndex) == 0.5f;
+    }));
+    for (int block = 0; block < 3; ++block) {
+        plugin.SyncEditorParams();
+        EXPECT_EQ(std::pair(gainOfABlock(), plugin.GetParamValue(GainIndex)), std::pair(0.5f, 0.5f)) << block;
+    }
+    plugin.SetActive(false);
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 namespace rb {
 
 bool TVSTPresetFile::LoadPreset(TStream& source, const TUID& classID, IComponent& component,
-                                IEditController* controller) {
+                                IEditController* controller, TMethod<void()> beforeLoading) {
     TVSTPresetFile file(source);
-    if (!file.ReadChunkList() || !file.ClassID().IsEqual(classID) || !file.LoadComponentState(component))
+    if (!file.ReadChunkList() || !file.ClassID().IsEqual(classID) || !file.Holds(TPresetChunk::ComponentState))
+        return false;
+    beforeLoading();
+    if (!file.LoadComponentState(component))
         return false;
     if (!controller)
         return true;
@@ -27,15 +30,20 @@ bool TVSTPresetFile::ReadChunkList() {
     return !FLayout.Entries.empty();
 }
 
+bool TVSTPresetFile::Holds(TPresetChunk chunk) const {
+    const TPresetEntry* entry = FindChunk(chunk);
+    return entry && FLayout.Holds(*entry);
+}
+
 bool TVSTPresetFile::SeekTo(std::int64_t position) {
     return FSource.Seek(position, soBeginning) == position;
 }
 
 template <typename Receiver>
 bool TVSTPresetFile::PassChunk(TPresetChunk chunk, Receiver& receiver, tresult (Receiver::*load)(IBStream*)) {
-    const TPresetEntry* entry = FindChunk(chunk);
-    if (!entry || !FLayout.Holds(*entry))
+    if (!Holds(chunk))
         return false;
+    const TPresetEntry* entry = FindChunk(chunk);
     const auto window = MakeVst3Object<TBStream>(&FSource, entry->Offset, entry->Size, true);
     const TFinally detach([&] { window->Detach(); });
     const tresult result = Guarded([&] { return (receiver.*load)(window.Get()); });

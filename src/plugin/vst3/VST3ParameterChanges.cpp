@@ -45,6 +45,11 @@ void TVST3ChangePair::Add(ParamID id, std::int32_t sampleOffset, double value) {
     FWriting->AddParameterData(id, nullptr)->AddPoint(sampleOffset, value, nullptr);
 }
 
+void TVST3ChangePair::DropWritten() {
+    const TLock lock(FLock);
+    FWriting->Clear();
+}
+
 TVST3ParameterChanges& TVST3ChangePair::Swap() {
     const TLock lock(FLock);
     std::swap(FWriting, FProcessing);

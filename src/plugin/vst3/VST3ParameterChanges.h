@@ -57,6 +57,9 @@ public:
     /// Any thread.
     void Add(ParamID id, std::int32_t sampleOffset, double value);
 
+    /// Any thread. Forgets what was written since the last block.
+    void DropWritten();
+
     /// Audio thread. The set that was being written becomes the one to process, and is returned.
     TVST3ParameterChanges& Swap();
 

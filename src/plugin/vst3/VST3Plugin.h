@@ -184,6 +184,11 @@ private:
 
     void ReadParameterInfo();
     void QueueParamChange(ParamID id, int sampleOffset, double value);
+    /// Gives the controller the values that it has yet to hear of. A selection or a state comes after the values set
+    /// before it, as the host made those calls, and the restart that a value may cause loses none of them.
+    void HandPendingValuesToController();
+    /// A state about to be restored replaces the values set before it, in the processor too.
+    void PrepareForState();
 
     template <typename Source>
     bool FetchState(Source& source, tresult (Source::*getState)(IBStream*), TVST3BStream& state);

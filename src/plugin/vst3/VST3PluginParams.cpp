@@ -64,11 +64,20 @@ void TVST3Plugin::SetParamValue(int index, float value, bool refreshEditors, boo
 
 void TVST3Plugin::SyncEditorParams() {
     TBaseAudioPlugin::SyncEditorParams();
+    HandPendingValuesToController();
+}
+
+void TVST3Plugin::HandPendingValuesToController() {
     if (!FController)
         return;
     FParams.TakePending([&](const TVst3ParamTable::TValue& param) {
         Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
     });
+}
+
+void TVST3Plugin::PrepareForState() {
+    HandPendingValuesToController();
+    FInputChanges.DropWritten();
 }
 
 } // namespace rb

@@ -91,6 +91,7 @@ std::wstring TVST3Plugin::GetProgramName(int index) {
 }
 
 void TVST3Plugin::SelectProgram(int index) {
+    HandPendingValuesToController();
     if (const std::optional<TVst3PresetFile> file = PresetFileAt(index)) {
         LoadPresetFile(file->Path);
         return;

@@ -79,6 +79,9 @@ void TVST3Plugin::RestoreState(TStream& stream) {
     };
 
     const TVst3State state = ReadVst3State(stream);
+    // A state that restores nothing leaves the values set before it too.
+    if (state.Component || state.Controller)
+        PrepareForState();
     if (state.LoopPositions)
         SetOption(poLoopPositions, *state.LoopPositions);
     restore(ComponentPart, state.Component, [&](TVST3BStream& data) { SetComponentState(data, !FSingleComponent); });
@@ -110,6 +113,7 @@ void TVST3Plugin::RestoreStateSnapshot() {
 
     if (!FComponent || !FComponentSnapshot)
         return;
+    PrepareForState();
     restore(ComponentPart, [&] { SetComponentState(*FComponentSnapshot, !FComponentSnapshot->Bytes().empty()); });
     if (FControllerSnapshot && !FControllerSnapshot->Bytes().empty())
         restore(ControllerPart, [&] { SetControllerState(*FControllerSnapshot); });
@@ -117,7 +121,8 @@ void TVST3Plugin::RestoreStateSnapshot() {
 
 void TVST3Plugin::LoadVstPreset(TStream& stream) {
     if (FComponent)
-        TVSTPresetFile::LoadPreset(stream, ClassID, *FComponent, FController.Get());
+        TVSTPresetFile::LoadPreset(stream, ClassID, *FComponent, FController.Get(),
+                                   Bind<&TVST3Plugin::PrepareForState>(this));
 }
 
 } // namespace rb

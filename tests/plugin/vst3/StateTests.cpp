@@ -166,9 +166,10 @@ TEST(Vst3Programs, AListBelongsToTheUnitThatNamesIt) {
     plugin.SelectProgram(1);
     plugin.SelectProgram(5);
     plugin.SyncEditorParams();
+    // The first program reaches the controller before the second, as they were chosen.
     EXPECT_EQ(rig.TakeCalls({L"Program", L"setParam"}),
-              (TTexts{L"component.getProgramData 20 2", L"controller.setUnitProgramData 20 2",
-                      L"controller.setParam 400 0.5"}));
+              (TTexts{L"controller.setParam 400 0.5", L"component.getProgramData 20 2",
+                      L"controller.setUnitProgramData 20 2"}));
     EXPECT_EQ(plugin.GetCurrentProgram(), 5);
 
     // Without a unit that names it, a list belongs to the unit at its own index.
