@@ -81,7 +81,7 @@ void BenchmarkFurtherInstances(TProduct& product) {
     constexpr int Count = 15;
     // As many as a further instance starts in this version.
     constexpr int MostThreads = 4;
-    constexpr std::string_view ThreadsName = "instrument: threads a further instance starts (a count)";
+    constexpr std::string_view ThreadsName = "instrument: most threads that a further instance starts (a count)";
     constexpr double Megabyte = 1 << 20;
     // Toolhelp sees at least this thread where it works at all.
     const bool threadsCounted = ThreadCount() > 0;
@@ -112,7 +112,8 @@ void BenchmarkFurtherInstances(TProduct& product) {
     const std::string floorName = ToUtf8(Format(L"instrument: floor, memory of %d idle threads / 1 MB", threads));
     if (threadsCounted) {
         ReportShown(floorName, Percentile(floorMemory, 0.5));
-        ReportCount(ThreadsName, threads, MostThreads);
+        // Each instance's floor takes off as many threads as it started, so one that started a further thread shows.
+        ReportCount(ThreadsName, threadCounts.back(), MostThreads);
     } else {
         ReportNotMeasured(floorName, "the process's threads cannot be counted; the line above counts them as ours");
         ReportNotMeasured(ThreadsName, "the process's threads cannot be counted");
