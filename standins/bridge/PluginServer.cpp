@@ -46,9 +46,11 @@ void RestoreState(TBaseAudioPlugin& plugin, TStateKind kind, TStream& stream) {
 }
 
 /// Requests that the proxy may have answered by any thread, but that start or stop the plugin, or change its buses:
-/// plugins take those only on their main thread, and may send their other half messages from inside them.
-bool NeedsMainThread(std::int32_t code) {
-    return code == WrapperMsgSetConfig || code == WrapperMsgReset || code == WrapperMsgRefreshInfo;
+/// plugins take those only on their main thread, and may send their other half messages from inside them. A VST 3
+/// plugin's controller, which describes the values that a parameter leaves, is also called on that thread only.
+bool NeedsMainThread(std::int32_t code, bool vst3) {
+    return code == WrapperMsgSetConfig || code == WrapperMsgReset || code == WrapperMsgRefreshInfo ||
+           (vst3 && code == WrapperMsgSetParameter);
 }
 
 /// Requests handled on the main thread that the plugin must take after the parameter values set before them. Those
@@ -105,7 +107,7 @@ void TPluginServer::ChangePlugin(Work work, std::uint32_t parts) {
 
 void TPluginServer::HandleRequest(TBridge&, int, TBridgeMessage& request) {
     TBridgeMessageHeader& header = request.Header();
-    if (NeedsMainThread(header.Code) && GetCurrentThreadId() != FBridge.OwnerThreadId()) {
+    if (NeedsMainThread(header.Code, FControllerOnMainThread) && GetCurrentThreadId() != FBridge.OwnerThreadId()) {
         // Without waiting for it: the host may be waiting for this thread meanwhile, and the main thread for the host.
         FBridge.HandOverToOwner(request);
         return;
@@ -214,8 +216,8 @@ bool TPluginServer::Load() {
     WriteShellList(FBridge.ViewOfAtLeast(StateShare, LoadRecordSize(own.Count()), true), own);
 
     // VST 3 plugins are restarted on their main thread only, so they get their new settings there.
-    const TMethod<bool()> restartWanted =
-        IsVST3Class(FLoadRequest.PlugClass) ? Bind<&TPluginServer::RestartWanted>(this) : nullptr;
+    FControllerOnMainThread = IsVST3Class(FLoadRequest.PlugClass);
+    const TMethod<bool()> restartWanted = FControllerOnMainThread ? Bind<&TPluginServer::RestartWanted>(this) : nullptr;
     bool described = false;
     FHost.Call(TPluginCall::Describe, [&] {
         FHosted = std::make_unique<THostedPlugin>(FBridge, std::move(plugin), restartWanted);

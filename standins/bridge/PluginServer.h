@@ -5,13 +5,15 @@
 #include "bridge/EditorFrame.h"
 #include "bridge/RemoteHost.h"
 
+#include <atomic>
+
 namespace rb {
 
 /// The client side of a bridge: hosts one plugin and answers its proxy's requests.
 ///
 /// The main thread loads and unloads, and has activation, states, programs and the editor, and the settings that
-/// restart a VST 3 plugin; the bridge's processing thread has parameters; its process thread has the blocks. They take
-/// turns through TRemoteHost::Call.
+/// restart a VST 3 plugin; the bridge's processing thread has parameters, but for a VST 3 plugin, whose controller
+/// answers only on the main thread; its process thread has the blocks. They take turns through TRemoteHost::Call.
 class TPluginServer {
 public:
     TPluginServer(const std::wstring& bridgeName, TKernelHandle hostProcess);
@@ -69,6 +71,8 @@ private:
     TRemoteHost FHost{FBridge};
     TMessageWindow FWindow{Bind<&TPluginServer::WindowProc>(this)};
     TLoadRecord FLoadRequest{};
+    /// Set for a VST 3 plugin, whose parameters are then set on the main thread too.
+    std::atomic<bool> FControllerOnMainThread = false;
     std::unique_ptr<THostedPlugin> FHosted; // Only the main thread changes it, and only with the plugin locked.
     std::optional<TEditorFrame> FEditorFrame;
 };
