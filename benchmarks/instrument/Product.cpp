@@ -81,7 +81,7 @@ void BenchmarkFurtherInstances(TProduct& product) {
     constexpr int Count = 15;
     // As many as a further instance starts in this version.
     constexpr int MostThreads = 4;
-    constexpr std::string_view ThreadsName = "instrument: most threads that a further instance starts (a count)";
+    constexpr std::string_view ThreadsName = "instrument: most threads a further instance starts (a count)";
     constexpr double Megabyte = 1 << 20;
     // Toolhelp sees at least this thread where it works at all.
     const bool threadsCounted = ThreadCount() > 0;
