@@ -103,12 +103,15 @@ void TVst3ParamTable::SetPending(ParamID id, double value) {
     }
 }
 
-int TVst3ParamTable::TakeNextPending(int index, TValue& value) {
+int TVst3ParamTable::TakeNextPending(int index, std::span<const ParamID> passed, TValue& value) {
     const TReading reading(*this);
     const TTable& table = *reading.Table;
     for (; index < std::ssize(table.Params); ++index) {
         TPendingValue& pending = *table.Pending[index];
-        if (pending.Dirty.load(std::memory_order_relaxed) != 0 && pending.Dirty.exchange(0) != 0) {
+        if (pending.Dirty.load(std::memory_order_relaxed) == 0 ||
+            std::ranges::find(passed, table.Params[index].ID) != passed.end())
+            continue;
+        if (pending.Dirty.exchange(0) != 0) {
             value = {table.Params[index].ID, pending.Value.load(std::memory_order_relaxed)};
             return index;
         }

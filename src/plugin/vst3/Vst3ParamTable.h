@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -54,15 +55,18 @@ public:
 
     /// Calls `receiver(value)` for each marked value, after taking its mark. The receiver may call the plugin, which
     /// may replace the table meanwhile; the rest are then taken from the new one, from its start, since the values
-    /// that it kept may stand anywhere in it.
+    /// that it kept may stand anywhere in it. Each parameter is handed over once: one marked again meanwhile, as a
+    /// plugin may do for the value that it hears of, waits for the next call.
     template <typename Receiver>
     void TakePending(Receiver receiver) {
+        std::vector<ParamID> handed;
         TValue value{};
         std::uint32_t generation = FGeneration;
-        for (int index = TakeNextPending(0, value); index >= 0;) {
+        for (int index = TakeNextPending(0, handed, value); index >= 0;) {
+            handed.push_back(value.ID);
             receiver(value);
             const std::uint32_t now = FGeneration;
-            index = TakeNextPending(now == generation ? index + 1 : 0, value);
+            index = TakeNextPending(now == generation ? index + 1 : 0, handed, value);
             generation = now;
         }
     }
@@ -86,8 +90,9 @@ private:
 
     class TReading;
 
-    /// Takes the mark of the first marked value from `index` on, and answers its index; -1 when there is none.
-    int TakeNextPending(int index, TValue& value);
+    /// Takes the mark of the first marked value from `index` on whose id is not `passed`, and answers its index; -1
+    /// when there is none.
+    int TakeNextPending(int index, std::span<const ParamID> passed, TValue& value);
 
     std::atomic<TTable*> FTable;
     /// Each reader counts itself in under the parity of the generation; a replacement starts a generation and waits

@@ -35,5 +35,22 @@ TEST(Vst3ParamTable, AReplacementInTheMiddleOfHandingOverLosesNoValue) {
     EXPECT_TRUE(received.empty());
 }
 
+// A plugin may edit the value that it hears of again, and ask for its values to be read again each time.
+TEST(Vst3ParamTable, AValueMarkedAgainWhileItIsHandedOverWaitsForTheNextTime) {
+    TVst3ParamTable table;
+    table.Replace(ParamsWithIds({1, 2}));
+    table.SetPending(2, 0.5);
+    int received = 0;
+    const auto echo = [&](const TVst3ParamTable::TValue& value) {
+        ++received;
+        table.SetPending(value.ID, value.Value);
+        table.Replace(ParamsWithIds({2, 1}));
+    };
+    table.TakePending(echo);
+    EXPECT_EQ(received, 1);
+    table.TakePending(echo);
+    EXPECT_EQ(received, 2);
+}
+
 } // namespace
 } // namespace rb
