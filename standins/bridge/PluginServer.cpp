@@ -47,10 +47,11 @@ void RestoreState(TBaseAudioPlugin& plugin, TStateKind kind, TStream& stream) {
 
 /// Requests that the proxy may have answered by any thread, but that start or stop the plugin, or change its buses:
 /// plugins take those only on their main thread, and may send their other half messages from inside them. A VST 3
-/// plugin's controller, which describes the values that a parameter leaves, is also called on that thread only.
+/// plugin's controller, which describes the values that a parameter or a command leaves, is also called on that thread
+/// only.
 bool NeedsMainThread(std::int32_t code, bool vst3) {
     return code == WrapperMsgSetConfig || code == WrapperMsgReset || code == WrapperMsgRefreshInfo ||
-           (vst3 && code == WrapperMsgSetParameter);
+           (vst3 && (code == WrapperMsgSetParameter || code == WrapperMsgPluginCommand));
 }
 
 /// Requests handled on the main thread that the plugin must take after the parameter values set before them. Those

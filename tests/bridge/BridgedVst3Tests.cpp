@@ -157,6 +157,32 @@ private:
     std::unique_ptr<TBaseAudioPlugin> FInProcess;
 };
 
+TEST_F(BridgedVst3, AsksAControllerOnlyOnTheProgramsMainThread) {
+    using namespace banked_vst3;
+    TBridgedPlugin& plugin = Load(L"banked_vst3.dll", L"banked.vst3");
+    plugin.SetActive(true);
+    TTestBuffers inputs({64, 64});
+    inputs.FillWithRamp();
+    plugin.SetParamValue(GainIndex, 0.5f, false, false);
+    plugin.Process(inputs, TTestBuffers({64, 64}), 64);
+    plugin.SendMakerCommand(0);
+    plugin.SelectProgram(BankIndex(3) * ManyPrograms + 1);
+    std::wstring name = L"Renamed";
+    plugin.SetProgramName(0, name, false);
+    TMemoryStream state;
+    plugin.SaveRestoreState(state, true);
+    state.Seek(0, soBeginning);
+    plugin.SaveRestoreState(state, false);
+    plugin.Reset();
+    plugin.RefreshInfo();
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        return plugin.GetParamValue(BankIndex(3)) != 0;
+    }));
+    plugin.SetActive(false);
+    EXPECT_TRUE(IsAlive(plugin));
+}
+
 class Vst3ProgramList : public Vst3BothWays {};
 INSTANTIATE_TEST_SUITE_P(, Vst3ProgramList, testing::Values(TPlace::InProcess, TPlace::Bridged),
                          [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
@@ -285,6 +311,7 @@ TEST_P(Vst3HostOrder, AStateRestoredRightAfterAnEditReplacesItInBothHalves) {
         plugin.SyncEditorParams();
         EXPECT_EQ(std::pair(gainOfABlock(), plugin.GetParamValue(GainIndex)), std::pair(0.5f, 0.5f)) << block;
     }
+
     plugin.SetActive(false);
 }
 
