@@ -312,6 +312,15 @@ TEST_P(Vst3HostOrder, AStateRestoredRightAfterAnEditReplacesItInBothHalves) {
         EXPECT_EQ(std::pair(gainOfABlock(), plugin.GetParamValue(GainIndex)), std::pair(0.5f, 0.5f)) << block;
     }
 
+    // A state of a later version restores nothing, and leaves the edit before it.
+    plugin.SetParamValue(GainIndex, 0.25f, false, false);
+    TMemoryStream later(TBytes{2, 0, 0, 0});
+    plugin.SaveRestoreState(later, false);
+    EXPECT_EQ(gainOfABlock(), 0.25f);
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        return plugin.GetParamValue(GainIndex) == 0.25f;
+    }));
     plugin.SetActive(false);
 }
 

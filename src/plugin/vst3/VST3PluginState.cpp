@@ -79,9 +79,11 @@ void TVST3Plugin::RestoreState(TStream& stream) {
     };
 
     const TVst3State state = ReadVst3State(stream);
-    // A state that restores nothing leaves the values set before it too.
-    if (state.Component || state.Controller)
+    // Only a component's state replaces what the processor was given before it.
+    if (state.Component)
         PrepareForState();
+    else if (state.Controller)
+        HandPendingValuesToController();
     if (state.LoopPositions)
         SetOption(poLoopPositions, *state.LoopPositions);
     restore(ComponentPart, state.Component, [&](TVST3BStream& data) { SetComponentState(data, !FSingleComponent); });
@@ -113,7 +115,8 @@ void TVST3Plugin::RestoreStateSnapshot() {
 
     if (!FComponent || !FComponentSnapshot)
         return;
-    PrepareForState();
+    if (!FComponentSnapshot->Bytes().empty())
+        PrepareForState();
     restore(ComponentPart, [&] { SetComponentState(*FComponentSnapshot, !FComponentSnapshot->Bytes().empty()); });
     if (FControllerSnapshot && !FControllerSnapshot->Bytes().empty())
         restore(ControllerPart, [&] { SetControllerState(*FControllerSnapshot); });

@@ -57,6 +57,17 @@ TEST(Vst3State, IsRestoredIntoBothHalves) {
     }
 }
 
+// The controller hears of an edit before a state that follows it; only a component's state replaces it in the
+// processor.
+TEST(Vst3State, AControllersStateAloneComesAfterAnEditAndLeavesItInTheProcessor) {
+    TVst3Rig rig;
+    TVST3Plugin& plugin = rig.Load();
+    plugin.SetParamValue(0, 0.25f, false, false);
+    RestoreState(plugin, RecordOf({std::nullopt, std::nullopt, TBytes{'l', 'i', 'm', 'e'}}));
+    EXPECT_EQ(rig.TakeCalls({L"controller.set"}), (TTexts{L"controller.setParam 100 0.25", L"controller.setState"}));
+    EXPECT_EQ(rig.Process()[0], 0.25f);
+}
+
 TEST(Vst3State, APartThatFailsIsLeftOutAndOnlyACrashIsShown) {
     TVst3Rig rig;
     rig.Load();
@@ -102,9 +113,12 @@ TEST(Vst3State, ASnapshotBringsBackWhatCouldBeTaken) {
     rig.AnswerWith(L"component.getState", kResultFalse);
     rig.TakeCalls();
     plugin.StoreStateSnapshot();
+    // A snapshot that holds nothing leaves the edit before it.
+    plugin.SetParamValue(0, 0.25f, false, false);
     plugin.RestoreStateSnapshot();
     EXPECT_FALSE(plugin.GetOption(poHasSnapshot));
     EXPECT_EQ(rig.TakeCalls(), (TTexts{L"component.getState", L"component.setState"}));
+    EXPECT_EQ(rig.Process()[0], 0.25f);
 }
 
 TEST(Vst3Stream, SeeksFromEachOriginAndTakesNullForResults) {
