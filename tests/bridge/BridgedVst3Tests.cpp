@@ -392,5 +392,25 @@ TEST_P(Vst3MidiMapping, AssignmentsThatARestartChangesAreFollowed) {
     plugin.SetActive(false);
 }
 
+class Vst3PresentationLatency : public Vst3BothWays {};
+INSTANTIATE_TEST_SUITE_P(, Vst3PresentationLatency, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+// The plugin is told on its main thread, and a latency does not restart it, so its blocks play on.
+TEST_P(Vst3PresentationLatency, ReachesThePluginOnItsMainThreadWhileItPlays) {
+    using namespace strict_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    ASSERT_TRUE(HalvesABlock(plugin));
+    plugin.SetPresentationLatency(64, 128);
+    EXPECT_TRUE(HalvesABlock(plugin));
+    const auto presented = static_cast<float>((64 + 128) / PresentedScale);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return !StillRuns() || (HalvesABlock(plugin) && plugin.GetParamValue(PresentedIndex) == presented); }));
+    ASSERT_TRUE(StillRuns());
+    EXPECT_TRUE(HalvesABlock(plugin));
+    plugin.SetActive(false);
+}
+
 } // namespace
 } // namespace rb
