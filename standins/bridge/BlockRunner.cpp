@@ -29,6 +29,14 @@ TPluginAudioSettings WithDefaults(TPluginAudioSettings settings) {
 }
 
 void TBlockRunner::ApplyConfig(const TBridgeConfig& config, int frames) {
+    ApplySettings(config, frames);
+    ApplyLatency({config.LatencyIn, config.LatencyOut});
+    FDeferredLatency.reset();
+    // Only now: a plugin that asks its host something meanwhile lets blocks in, and they must stay silent.
+    FDeferred.reset();
+}
+
+void TBlockRunner::ApplySettings(const TBridgeConfig& config, int frames) {
     const TPluginAudioSettings& settings = config.Settings;
     if (settings.SampleRate > 0 && settings.SampleRate != FPlugin.SampleRate)
         FPlugin.SetSampleRate(settings.SampleRate);
@@ -37,8 +45,6 @@ void TBlockRunner::ApplyConfig(const TBridgeConfig& config, int frames) {
         FPlugin.SetTempo(settings.Tempo);
     if (IsKnown(settings.TimeSignature) && !SameSignature(settings.TimeSignature, FPlugin.TimeSignature))
         FPlugin.SetTimeSignature(settings.TimeSignature);
-    if (config.LatencyIn != FPlugin.LatencyIn || config.LatencyOut != FPlugin.LatencyOut)
-        FPlugin.SetPresentationLatency(config.LatencyIn, config.LatencyOut);
     if (config.ProcessMode != FPlugin.ProcessMode)
         FPlugin.SetProcessMode(config.ProcessMode);
     if (const bool playing = config.TransportFlags & TransportIsPlaying; playing != FPlugin.Playing)
@@ -46,13 +52,27 @@ void TBlockRunner::ApplyConfig(const TBridgeConfig& config, int frames) {
     FPlugin.SetSongPosition(config.SongPosition, config.TransportFlags & TransportHasJumped);
     ApplyBusMask(true, config.InputBuses, FInputMask);
     ApplyBusMask(false, config.OutputBuses, FOutputMask);
-    // Only now: a plugin that asks its host something meanwhile lets blocks in, and they must stay silent.
-    FDeferred.reset();
+}
+
+void TBlockRunner::ApplyLatency(TLatency latency) {
+    if (latency != TLatency{FPlugin.LatencyIn, FPlugin.LatencyOut})
+        FPlugin.SetPresentationLatency(latency.In, latency.Out);
+}
+
+void TBlockRunner::DeferLatency(TLatency latency) {
+    if (latency == FDeferredLatency.value_or(TLatency{FPlugin.LatencyIn, FPlugin.LatencyOut}))
+        return;
+    const bool asked = FDeferredLatency.has_value();
+    FDeferredLatency = latency;
+    if (!asked && !FRestartWanted())
+        FDeferredLatency.reset();
 }
 
 void TBlockRunner::ApplyDeferredConfig() {
     if (FDeferred)
         ApplyConfig(TBridgeConfig(*FDeferred), FDeferredFrames);
+    else if (FDeferredLatency)
+        ApplyLatency(*std::exchange(FDeferredLatency, std::nullopt));
 }
 
 int TBlockRunner::BlockSizeFor(int announced, int frames) const {
@@ -130,7 +150,13 @@ void TBlockRunner::Run(const TSharedView& block, const TBlockHeader& header, std
         HoldEvents(events);
         return;
     }
-    ApplyConfig(header.Config, header.Frames);
+    // A plugin that takes its restarts on the main thread takes its presentation latency there too.
+    if (FRestartWanted) {
+        ApplySettings(header.Config, header.Frames);
+        DeferLatency({header.Config.LatencyIn, header.Config.LatencyOut});
+    } else {
+        ApplyConfig(header.Config, header.Frames);
+    }
     // Late rather than lost: a note that ends in a silent block must not hang on.
     for (const TBridgeEvent& event : std::exchange(FHeldEvents, {}))
         Play(event);

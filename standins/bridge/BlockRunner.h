@@ -19,7 +19,8 @@ TPluginAudioSettings WithDefaults(TPluginAudioSettings settings);
 /// A plugin that takes its restarts only on the main thread gets `restartWanted`: then a block whose settings would
 /// restart the plugin or switch its buses leaves them for ApplyDeferredConfig, which the method has to bring about on
 /// that thread, and blocks are silent until then. The method answers whether it will. The events of the silent blocks
-/// are held, and played at the start of the first block after them.
+/// are held, and played at the start of the first block after them. Such a plugin takes its presentation latency on
+/// that thread too, by the same method; since that restarts nothing, the blocks play on meanwhile.
 class TBlockRunner {
 public:
     explicit TBlockRunner(TBaseAudioPlugin& plugin, TMethod<bool()> restartWanted = nullptr)
@@ -27,7 +28,7 @@ public:
 
     /// Tells the plugin only what has changed, since some settings restart it. It supersedes deferred settings.
     void ApplyConfig(const TBridgeConfig& config, int frames = 0);
-    /// Applies the settings of the latest block that has deferred them, if any.
+    /// Applies the settings, or else the presentation latency, of the latest block that has deferred them, if any.
     void ApplyDeferredConfig();
     /// For a plugin that is switched off, which forgets its notes: drops the events held from silent blocks.
     void DropHeldEvents() { FHeldEvents.clear(); }
@@ -56,6 +57,18 @@ private:
         std::int64_t Stride;
     };
 
+    struct TLatency {
+        std::int32_t In;
+        std::int32_t Out;
+
+        bool operator==(const TLatency&) const = default;
+    };
+
+    /// All but the presentation latency.
+    void ApplySettings(const TBridgeConfig& config, int frames);
+    void ApplyLatency(TLatency latency);
+    /// Leaves a new latency for ApplyDeferredConfig.
+    void DeferLatency(TLatency latency);
     void ApplyBlockSize(int announced, int frames);
     int BlockSizeFor(int announced, int frames) const;
     /// Whether applying the settings would restart the plugin or switch its buses.
@@ -76,6 +89,7 @@ private:
     const TMethod<bool()> FRestartWanted;
     std::optional<TBridgeConfig> FDeferred;
     int FDeferredFrames = 0;
+    std::optional<TLatency> FDeferredLatency;
     int FThreadPriority = THREAD_PRIORITY_NORMAL;
     std::optional<TBusMask> FInputMask;
     std::optional<TBusMask> FOutputMask;

@@ -12,8 +12,9 @@ namespace rb {
 /// The client side of a bridge: hosts one plugin and answers its proxy's requests.
 ///
 /// The main thread loads and unloads, and has activation, states, programs and the editor, and the settings that
-/// restart a VST 3 plugin; the bridge's processing thread has parameters, but for a VST 3 plugin, whose controller
-/// answers only on the main thread; its process thread has the blocks. They take turns through TRemoteHost::Call.
+/// restart a VST 3 plugin, and its presentation latency; the bridge's processing thread has parameters, but for a VST 3
+/// plugin, whose controller answers only on the main thread; its process thread has the blocks. They take turns through
+/// TRemoteHost::Call.
 class TPluginServer {
 public:
     TPluginServer(const std::wstring& bridgeName, TKernelHandle hostProcess);

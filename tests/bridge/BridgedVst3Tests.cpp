@@ -7,6 +7,7 @@
 #include "plugin/vst3/VST3Plugin.h"
 #include "runtime/Format.h"
 #include "runtime/Stream.h"
+#include "runtime/Thread.h"
 
 namespace rb {
 namespace {
@@ -152,6 +153,9 @@ protected:
         FInProcess = std::make_unique<TVST3Plugin>(&Host, LoadInfo, Settings);
         return *FInProcess;
     }
+
+    /// A plugin that ends its process ends the bridge program, or this one.
+    bool StillRuns() { return GetParam() == TPlace::InProcess || IsAlive(*Plugin); }
 
 private:
     std::unique_ptr<TBaseAudioPlugin> FInProcess;
@@ -321,6 +325,90 @@ TEST_P(Vst3HostOrder, AStateRestoredRightAfterAnEditReplacesItInBothHalves) {
         plugin.SyncEditorParams();
         return plugin.GetParamValue(GainIndex) == 0.25f;
     }));
+    plugin.SetActive(false);
+}
+
+class Vst3MidiMapping : public Vst3BothWays {};
+INSTANTIATE_TEST_SUITE_P(, Vst3MidiMapping, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+// The controller answers on its own thread only, and MIDI comes on the host's audio thread, or the program's block
+// thread.
+TEST_P(Vst3MidiMapping, ControllersAndTheBendFromTheAudioThreadMoveTheParameterThatTheyAreAssignedTo) {
+    using namespace strict_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    const struct {
+        const char* Name;
+        void (*Send)(TBaseAudioPlugin& plugin);
+        float Tone;
+    } cases[] = {
+        {"a controller",
+         [](TBaseAudioPlugin& plugin) {
+             plugin.SendMidiMessage(0, PackMidiMessage(0xB0, FirstBankToneController, 127), 0);
+         },
+         1},
+        {"a bend", [](TBaseAudioPlugin& plugin) { plugin.SendMidiMessage(0, PackMidiMessage(0xE0, 0, 32), 0); }, 0.25f},
+        {"a bend in cents", [](TBaseAudioPlugin& plugin) { plugin.PitchBend(0, 0, 100, 0); }, 0.75f},
+    };
+    for (const auto& [name, send, tone] : cases) {
+        TThread audio([&] {
+            send(plugin);
+            plugin.Process(TTestBuffers({64, 64}), TTestBuffers({64, 64}), 64);
+        });
+        audio.Start();
+        ASSERT_TRUE(audio.WaitFor(10'000)) << name;
+        EXPECT_TRUE(PumpUntil([&] {
+            plugin.SyncEditorParams();
+            return !StillRuns() || plugin.GetParamValue(ToneIndex) == tone;
+        })) << name;
+        ASSERT_TRUE(StillRuns()) << name;
+        EXPECT_EQ(plugin.GetParamValue(ToneIndex), tone) << name;
+    }
+    plugin.SetActive(false);
+}
+
+TEST_P(Vst3MidiMapping, AssignmentsThatARestartChangesAreFollowed) {
+    using namespace strict_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    // The second bank moves the tone's controller.
+    plugin.SetParamValue(BankIndex, 1, false, false);
+    ASSERT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        return plugin.ProgramCount == SecondBankSize;
+    }));
+    constexpr std::uint8_t Value = 32;
+    plugin.SendMidiMessage(0, PackMidiMessage(0xB0, SecondBankToneController, Value), 0);
+    plugin.SendMidiMessage(0, PackMidiMessage(0xB0, FirstBankToneController, 127), 0);
+    plugin.Process(TTestBuffers({64, 64}), TTestBuffers({64, 64}), 64);
+    const float tone = static_cast<float>(Value / 127.0);
+    EXPECT_TRUE(PumpUntil([&] {
+        plugin.SyncEditorParams();
+        return !StillRuns() || plugin.GetParamValue(ToneIndex) == tone;
+    }));
+    EXPECT_TRUE(StillRuns());
+    EXPECT_EQ(plugin.GetParamValue(ToneIndex), tone);
+    plugin.SetActive(false);
+}
+
+class Vst3PresentationLatency : public Vst3BothWays {};
+INSTANTIATE_TEST_SUITE_P(, Vst3PresentationLatency, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+// The plugin is told on its main thread, and a latency does not restart it, so its blocks play on.
+TEST_P(Vst3PresentationLatency, ReachesThePluginOnItsMainThreadWhileItPlays) {
+    using namespace strict_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"strict_vst3.dll", L"strict.vst3");
+    plugin.SetActive(true);
+    ASSERT_TRUE(HalvesABlock(plugin));
+    plugin.SetPresentationLatency(64, 128);
+    EXPECT_TRUE(HalvesABlock(plugin));
+    const auto presented = static_cast<float>((64 + 128) / PresentedScale);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return !StillRuns() || (HalvesABlock(plugin) && plugin.GetParamValue(PresentedIndex) == presented); }));
+    ASSERT_TRUE(StillRuns());
+    EXPECT_TRUE(HalvesABlock(plugin));
     plugin.SetActive(false);
 }
 

@@ -31,6 +31,7 @@ TVST3Plugin::TVST3Plugin(TAudioPluginHostIf* host, const TPluginLoadInfo& loadIn
     try {
         IsValid = LoadPlugin();
         TVST3Plugin::RefreshInfo();
+        ReadStaleMidiAssignments();
     } catch (...) {
         Trace(DescribeException());
         IsValid = false;

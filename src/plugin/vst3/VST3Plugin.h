@@ -7,6 +7,7 @@
 #include "plugin/vst3/VST3ContextMenu.h"
 #include "plugin/vst3/VST3EventList.h"
 #include "plugin/vst3/VST3ParameterChanges.h"
+#include "plugin/vst3/Vst3MidiAssignments.h"
 #include "plugin/vst3/Vst3Module.h"
 #include "plugin/vst3/Vst3ParamTable.h"
 #include "plugin/vst3/Vst3PresetFolders.h"
@@ -65,13 +66,15 @@ public:
     void SetBusActive(bool isInput, int index, bool active, bool force) override;
     void SetPresentationLatency(int input, int output) override;
     /// Reads again what the TRestartFlag bits name, and tells the host; also of the programs, when the plugin built
-    /// them anew.
+    /// them anew. The MIDI assignments are read on the thread that made the plugin, so a restart on another leaves them
+    /// to the next SyncEditorParams.
     void Restart(std::int32_t flags);
 
     // Audio and events: VST3PluginProcess.cpp
     /// The buffers go to the buses in order. Channels without one get silence.
     void Process(TAudioBuffers inputs, TAudioBuffers outputs, int frames) override;
-    /// Controllers and pitch bend reach the parameters that the plugin maps them to. Only notes arrive as events.
+    /// Controllers and pitch bend reach the parameters that the plugin maps them to, as it last told: at load, or by a
+    /// restart. Only notes arrive as events.
     void SendMidiMessage(int bus, std::uint32_t message, int sampleOffset) override;
     void NoteOn(int bus, std::int32_t noteID, float initialPitch, float pitch, std::uint8_t velocity,
                 std::uint8_t channel, int length, std::int32_t flags, int sampleOffset) override;
@@ -87,7 +90,8 @@ public:
     /// The controller's value, which follows a change only at the next SyncEditorParams.
     float GetParamValue(int index) override;
     void SetParamValue(int index, float value, bool refreshEditors, bool report) override;
-    /// GUI thread. Hands the controller the values that were set, or that the processor reported, since the last call.
+    /// GUI thread. Hands the controller the values that were set, or that the processor reported, since the last call,
+    /// and reads the MIDI assignments that a restart on another thread has left.
     void SyncEditorParams() override;
     /// -1 for an unknown id.
     int ParamIndexOfId(ParamID id) const { return FParams.IndexOf(id); }
@@ -181,6 +185,9 @@ private:
     Event MakeNoteEvent(Event::TType type, int bus, std::int32_t flags, int sampleOffset);
     void QueueEvent(const Event& event);
     void QueueController(int bus, std::uint8_t channel, std::int16_t controller, double value, int sampleOffset);
+    /// Has the MIDI assignments read again, at once on the controller's thread.
+    void MidiAssignmentsChanged();
+    void ReadStaleMidiAssignments();
 
     void ReadParameterInfo();
     void QueueParamChange(ParamID id, int sampleOffset, double value);
@@ -235,6 +242,10 @@ private:
     /// Counts the readings of the programs that found others than the reading before.
     std::atomic<std::uint32_t> FProgramTablesRead = 0;
     TVst3ParamTable FParams;
+    /// The controller was made on the thread that made this object, and answers on that one only.
+    const DWORD FControllerThread = GetCurrentThreadId();
+    TVst3MidiAssignments FMidiAssignments;
+    std::atomic<bool> FMidiAssignmentsStale = true;
 
     /// Held while the plugin processes, and to add an event.
     TCriticalSection FProcessLock;

@@ -64,6 +64,7 @@ void TVST3Plugin::SetParamValue(int index, float value, bool refreshEditors, boo
 
 void TVST3Plugin::SyncEditorParams() {
     TBaseAudioPlugin::SyncEditorParams();
+    ReadStaleMidiAssignments();
     HandPendingValuesToController();
 }
 

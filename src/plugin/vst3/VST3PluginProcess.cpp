@@ -210,10 +210,29 @@ void TVST3Plugin::SetPitchBendRange(int semitones) {
 
 void TVST3Plugin::QueueController(int bus, std::uint8_t channel, std::int16_t controller, double value,
                                   int sampleOffset) {
-    ParamID id = 0;
-    if (FMidiMapping &&
-        Guarded([&] { return FMidiMapping->getMidiControllerAssignment(bus, channel, controller, &id); }) == kResultOk)
-        QueueParamChange(id, sampleOffset, value);
+    if (const std::optional<ParamID> id = FMidiAssignments.Find(bus, channel, controller))
+        QueueParamChange(*id, sampleOffset, value);
+}
+
+// A plugin may ask for the restart on any thread, and the back end reaches the controller's thread only by the calls
+// that the owner makes there. So the reading waits for the next SyncEditorParams, and until then MIDI reaches the
+// parameters of the old assignments.
+void TVST3Plugin::MidiAssignmentsChanged() {
+    FMidiAssignmentsStale = true;
+    if (GetCurrentThreadId() == FControllerThread)
+        ReadStaleMidiAssignments();
+}
+
+void TVST3Plugin::ReadStaleMidiAssignments() {
+    if (!FMidiAssignmentsStale.exchange(false))
+        return;
+    // The owner sends the MIDI of a plugin without event buses to the first bus, and the plugin may map it all the
+    // same.
+    const int busCount = [&] {
+        const TLock lock(FTableLock);
+        return std::max<int>(static_cast<int>(EventInputBuses.size()), 1);
+    }();
+    FMidiAssignments.Read(FMidiMapping.Get(), busCount);
 }
 
 } // namespace rb

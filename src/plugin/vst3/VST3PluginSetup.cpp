@@ -57,6 +57,9 @@ void TVST3Plugin::Restart(std::int32_t flags) {
     if (flags & kIoChanged || paramsChanged)
         RefreshInfo();
     const bool programsChanged = FProgramTablesRead != programTables;
+    // New event buses have assignments too.
+    if (flags & (kIoChanged | kMidiCCAssignmentChanged))
+        MidiAssignmentsChanged();
     if (flags & kIoChanged)
         NotifyIOChanged();
     if (flags & kLatencyChanged) {

@@ -374,6 +374,42 @@ TEST(Vst3Restart, EachFlagRereadsAndReportsItsPart) {
     }
 }
 
+// The controller answers on the thread that made it, which made the plugin too.
+TEST(Vst3Restart, NewMidiAssignmentsAreReadOnTheControllersThread) {
+    const struct {
+        std::int32_t Flags;
+        bool OnAnotherThread;
+    } cases[] = {
+        {kMidiCCAssignmentChanged, false},
+        {kMidiCCAssignmentChanged, true},
+        {kReloadComponent, true},
+    };
+    for (const auto [flags, onAnotherThread] : cases) {
+        SCOPED_TRACE(testing::Message() << flags << (onAnotherThread ? " on another thread" : ""));
+        TVst3Rig rig;
+        TVST3Plugin& plugin = rig.Load();
+        const auto changesOfController = [&](std::uint8_t controller) {
+            plugin.SendMidiMessage(0, PackMidiMessage(0xB0, controller, 0), 0);
+            return ChangesOfBlock(rig);
+        };
+        rig.Probe->GainController = 8;
+        const auto restart = [&] { rig.Probe->Handler->RestartComponent(flags); };
+        if (onAnotherThread) {
+            TThread restarting(restart);
+            restarting.Start();
+            ASSERT_TRUE(restarting.WaitFor(10'000));
+            // The MIDI until then reaches the parameters of the old assignments.
+            EXPECT_EQ(changesOfController(7), TTexts{L"100 0:0"});
+            plugin.SyncEditorParams();
+        } else {
+            restart();
+        }
+        EXPECT_EQ(changesOfController(8), TTexts{L"100 0:0"});
+        EXPECT_EQ(changesOfController(7), TTexts());
+        EXPECT_EQ(rig.Probe->MappingAskedElsewhere, 0);
+    }
+}
+
 TEST(Vst3Restart, ABlockKeepsItsBusesThroughARestartFromAnyThread) {
     TVst3Rig rig;
     rig.Load();
