@@ -54,6 +54,7 @@ void TVst3ParamTable::Replace(std::vector<TVst3Param> params) {
     const TLock lock(FReplaceLock);
     // Only a replacement frees a table, so the current one stays while this holds the lock.
     const TTable& current = *FTable;
+    table->Serial = current.Serial + 1;
     table->Pending.reserve(table->Params.size());
     for (const TVst3Param& param : table->Params) {
         const int kept = current.IndexOf(param.ID);
@@ -103,9 +104,13 @@ void TVst3ParamTable::SetPending(ParamID id, double value) {
     }
 }
 
-int TVst3ParamTable::TakeNextPending(int index, std::span<const ParamID> passed, TValue& value) {
+int TVst3ParamTable::TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value) {
     const TReading reading(*this);
     const TTable& table = *reading.Table;
+    if (table.Serial != serial) {
+        serial = table.Serial;
+        index = 0;
+    }
     for (; index < std::ssize(table.Params); ++index) {
         TPendingValue& pending = *table.Pending[index];
         if (pending.Dirty.load(std::memory_order_relaxed) == 0 ||

@@ -61,13 +61,11 @@ public:
     void TakePending(Receiver receiver) {
         std::vector<ParamID> handed;
         TValue value{};
-        std::uint32_t generation = FGeneration;
-        for (int index = TakeNextPending(0, handed, value); index >= 0;) {
+        std::uint32_t serial = 0;
+        for (int index = TakeNextPending(0, serial, handed, value); index >= 0;
+             index = TakeNextPending(index + 1, serial, handed, value)) {
             handed.push_back(value.ID);
             receiver(value);
-            const std::uint32_t now = FGeneration;
-            index = TakeNextPending(now == generation ? index + 1 : 0, handed, value);
-            generation = now;
         }
     }
 
@@ -84,6 +82,9 @@ private:
         /// that a writer marks in either table is still marked in the new one.
         std::vector<std::shared_ptr<TPendingValue>> Pending;
 
+        /// Each replacement numbers its table one higher.
+        std::uint32_t Serial = 0;
+
         bool Has(int index) const { return index >= 0 && index < std::ssize(Params); }
         int IndexOf(ParamID id) const;
     };
@@ -91,8 +92,9 @@ private:
     class TReading;
 
     /// Takes the mark of the first marked value from `index` on whose id is not `passed`, and answers its index; -1
-    /// when there is none.
-    int TakeNextPending(int index, std::span<const ParamID> passed, TValue& value);
+    /// when there is none. `index` is one of the table numbered `serial`: in another, the search starts from the top,
+    /// and `serial` becomes that table's.
+    int TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value);
 
     std::atomic<TTable*> FTable;
     /// Each reader counts itself in under the parity of the generation; a replacement starts a generation and waits
