@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/BankedVst3Plugin.h"
+#include "fixtures/bridge/EchoingVst3Plugin.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
 #include "fixtures/vst3/Vst3Fixture.h"
 #include "plugin/vst3/VST3Plugin.h"
@@ -322,6 +323,40 @@ TEST_P(Vst3HostOrder, AStateRestoredRightAfterAnEditReplacesItInBothHalves) {
         return plugin.GetParamValue(GainIndex) == 0.25f;
     }));
     plugin.SetActive(false);
+}
+
+class Vst3HostEdits : public Vst3BothWays {
+protected:
+    /// As a host waits for what it asked for: a VST 3 plugin in the bridge program hands its controller what is
+    /// pending before it is reset, and the plugin here at SyncEditorParams.
+    static void Settle(TBaseAudioPlugin& plugin) {
+        plugin.Reset();
+        plugin.SyncEditorParams();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Vst3HostEdits, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+// The controller reports each value that it hears of back as an edit, and asks for a restart. That echo is not handed
+// back to it, or it would restart at every sync; an edit of its own still is.
+TEST_P(Vst3HostEdits, AControllerThatEchoesWhatItHearsSettles) {
+    using namespace echoing_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"echoing_vst3.dll", L"echoing.vst3");
+    const auto restarts = [&] { return std::lround(plugin.GetParamValue(RestartsIndex) * RestartsPerUnit); };
+
+    // It takes the nearest step, and reports that: a value that it has yet to hear of.
+    plugin.SetParamValue(StepsIndex, 0.3f, false, false);
+    Settle(plugin);
+    Settle(plugin);
+    EXPECT_EQ(restarts(), 2);
+    EXPECT_EQ(plugin.GetParamValue(StepsIndex), 0.25f);
+    for (int sync = 0; sync < 3; ++sync)
+        Settle(plugin);
+    EXPECT_EQ(restarts(), 2);
+
+    plugin.SetParamValue(StepsIndex, 0.5f, false, false);
+    Settle(plugin);
+    EXPECT_EQ(restarts(), 3);
 }
 
 } // namespace

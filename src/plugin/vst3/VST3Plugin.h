@@ -183,7 +183,7 @@ private:
     void QueueController(int bus, std::uint8_t channel, std::int16_t controller, double value, int sampleOffset);
 
     void ReadParameterInfo();
-    void QueueParamChange(ParamID id, int sampleOffset, double value);
+    void QueueParamChange(ParamID id, int sampleOffset, double value, bool toController = true);
     /// Gives the controller the values that it has yet to hear of. A selection or a state comes after the values set
     /// before it, as the host made those calls, and the restart that a value may cause loses none of them.
     void HandPendingValuesToController();

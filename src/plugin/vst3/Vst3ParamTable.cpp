@@ -124,4 +124,38 @@ int TVst3ParamTable::TakeNextPending(int index, std::uint32_t& serial, std::span
     return -1;
 }
 
+std::optional<TVst3ParamTable::TValue> TVst3ParamTable::TakePendingOf(ParamID id) {
+    const TReading reading(*this);
+    const int index = reading.Table->IndexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    TPendingValue& pending = *reading.Table->Pending[index];
+    if (pending.Dirty.exchange(0) == 0)
+        return std::nullopt;
+    return TValue{id, pending.Value.load(std::memory_order_relaxed)};
+}
+
+bool TVst3ParamTable::IsBeingHandedOver(ParamID id, double value) const {
+    const TLock lock(FHandOverLock);
+    for (const THandOver* handOver = FHandOvers; handOver; handOver = handOver->Next) {
+        if (handOver->Value.ID == id && handOver->Value.Value == value)
+            return true;
+    }
+    return false;
+}
+
+void TVst3ParamTable::BeginHandOver(THandOver& handOver) {
+    const TLock lock(FHandOverLock);
+    handOver.Next = std::exchange(FHandOvers, &handOver);
+}
+
+void TVst3ParamTable::EndHandOver(THandOver& handOver) {
+    const TLock lock(FHandOverLock);
+    // Hand-overs on several threads end in any order.
+    THandOver** link = &FHandOvers;
+    while (*link != &handOver)
+        link = &(*link)->Next;
+    *link = handOver.Next;
+}
+
 } // namespace rb
