@@ -54,10 +54,10 @@ bool NeedsMainThread(std::int32_t code, bool vst3) {
            (vst3 && (code == WrapperMsgSetParameter || code == WrapperMsgPluginCommand));
 }
 
-/// Requests handled on the main thread that the plugin must take after the parameter values set before them. Those
-/// reach a VST 3 controller on the main thread only, which otherwise hands them over at its next idle time. A state
-/// that is saved is left as it is in this process: its controller's half would otherwise hold what its component's
-/// does not yet.
+/// Requests handled on the main thread that the plugin must take after the parameter values set before them. A VST 3
+/// controller hears of a value that the host sets at once, on the main thread, but of what MIDI or the processor
+/// changed only at its next idle time otherwise. A state that is saved is left as it is in this process: its
+/// controller's half would otherwise hold what its component's does not yet.
 bool FollowsEarlierValues(std::int32_t code) {
     return code == WrapperMsgSelectProgram || code == WrapperMsgSetState || code == WrapperMsgSetProgramName ||
            code == WrapperMsgReset;

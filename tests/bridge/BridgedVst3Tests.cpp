@@ -2,12 +2,16 @@
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/BankedVst3Plugin.h"
+#include "fixtures/bridge/EchoingVst3Plugin.h"
+#include "fixtures/bridge/ProgrammedVst3Plugin.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
 #include "fixtures/vst3/Vst3Fixture.h"
 #include "plugin/vst3/VST3Plugin.h"
 #include "runtime/Format.h"
 #include "runtime/Stream.h"
 #include "runtime/Thread.h"
+
+#include <cstring>
 
 namespace rb {
 namespace {
@@ -410,6 +414,96 @@ TEST_P(Vst3PresentationLatency, ReachesThePluginOnItsMainThreadWhileItPlays) {
     ASSERT_TRUE(StillRuns());
     EXPECT_TRUE(HalvesABlock(plugin));
     plugin.SetActive(false);
+}
+
+class Vst3HostEdits : public Vst3BothWays {
+protected:
+    /// As a host waits for what it asked for: a VST 3 plugin in the bridge program hands its controller what is
+    /// pending before it is reset, and the plugin here at SyncEditorParams.
+    static void Settle(TBaseAudioPlugin& plugin) {
+        plugin.Reset();
+        plugin.SyncEditorParams();
+    }
+
+    /// A value of the component's state, which the back end's state holds as its first plugin chunk.
+    static double ComponentStateValue(TBaseAudioPlugin& plugin, int index) {
+        constexpr std::size_t ChunkStart = 80, ChunkHeaderSize = 12;
+        TMemoryStream state;
+        plugin.SaveRestoreState(state, true);
+        const TBytes bytes = state.Bytes();
+        std::int32_t id = 0;
+        double value = -1;
+        const std::size_t offset = ChunkStart + ChunkHeaderSize + index * sizeof value;
+        if (bytes.size() < offset + sizeof value)
+            return value;
+        std::memcpy(&id, &bytes[ChunkStart], sizeof id);
+        std::memcpy(&value, &bytes[offset], sizeof value);
+        return id == 3 ? value : -1;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Vst3HostEdits, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+// The controller hears of a value set on its thread at once, so a block that follows cannot load the program again over
+// the host's later edit when the controller hears of the program-change parameter after it.
+TEST_P(Vst3HostEdits, AnEditAfterTheProgramChangeParameterIsKept) {
+    using namespace programmed_vst3;
+    constexpr int Frames = 512;
+    enum TSync { None, BeforeTheBlock, AfterTheBlock };
+    const struct {
+        const char* Name;
+        TSync Sync;
+    } cases[] = {{"no sync", None}, {"a sync before the block", BeforeTheBlock}, {"a sync after it", AfterTheBlock}};
+    for (int round = 0; const auto& [name, sync] : cases) {
+        TBaseAudioPlugin& plugin = LoadHere(L"programmed_vst3.dll", Format(L"programmed %d.vst3", round++));
+        plugin.SetActive(true);
+        TTestBuffers inputs({Frames, Frames});
+        inputs.FillWithRamp();
+
+        plugin.SetParamValue(ProgramIndex, 1, false, false);
+        plugin.SetParamValue(VolumeIndex, 0, false, false);
+        if (sync == BeforeTheBlock)
+            plugin.SyncEditorParams();
+        plugin.Process(inputs, TTestBuffers({Frames, Frames}), Frames);
+        if (sync == AfterTheBlock)
+            plugin.SyncEditorParams();
+        Settle(plugin);
+
+        EXPECT_EQ((std::vector{plugin.GetParamValue(ProgramIndex), plugin.GetParamValue(VolumeIndex),
+                               plugin.GetParamValue(ToneIndex)}),
+                  (std::vector<float>{1, 0, 1}))
+            << name;
+        EXPECT_EQ(ComponentStateValue(plugin, VolumeIndex), 0) << name;
+        const TTestBuffers outputs({Frames, Frames});
+        plugin.Process(inputs, outputs, Frames);
+        std::vector<float> silent(Frames, 0);
+        silent.push_back(TTestBuffers::Stale);
+        EXPECT_EQ(outputs.Samples()[0], silent) << name;
+        EXPECT_EQ(outputs.Samples()[1], inputs.Samples()[1]) << name;
+        plugin.SetActive(false);
+    }
+}
+
+// The controller reports each value that it hears of back as an edit, and asks for a restart. That echo is not handed
+// back to it, or it would restart at every sync; an edit of its own still is.
+TEST_P(Vst3HostEdits, AControllerThatEchoesWhatItHearsSettles) {
+    using namespace echoing_vst3;
+    TBaseAudioPlugin& plugin = LoadHere(L"echoing_vst3.dll", L"echoing.vst3");
+    const auto restarts = [&] { return std::lround(plugin.GetParamValue(RestartsIndex) * RestartsPerUnit); };
+
+    // It takes the nearest step, and reports that: a value that it has yet to hear of.
+    plugin.SetParamValue(StepsIndex, 0.3f, false, false);
+    Settle(plugin);
+    Settle(plugin);
+    EXPECT_EQ(restarts(), 2);
+    EXPECT_EQ(plugin.GetParamValue(StepsIndex), 0.25f);
+    for (int sync = 0; sync < 3; ++sync)
+        Settle(plugin);
+    EXPECT_EQ(restarts(), 2);
+
+    plugin.SetParamValue(StepsIndex, 0.5f, false, false);
+    Settle(plugin);
+    EXPECT_EQ(restarts(), 3);
 }
 
 } // namespace

@@ -172,6 +172,7 @@ bool TVST3Plugin::MakePlugin() {
 }
 
 bool TVST3Plugin::CreateController() {
+    FControllerThread = GetCurrentThreadId();
     FController = QueryObject<IEditController>(*FComponent);
     FSingleComponent = static_cast<bool>(FController);
     if (FSingleComponent)

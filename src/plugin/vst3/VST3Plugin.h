@@ -87,11 +87,14 @@ public:
     std::wstring GetParamName(int index) override { return FParams.TitleAt(index); }
     std::wstring GetParamLabel(int index) override { return FParams.UnitsAt(index); }
     std::wstring GetParamDisplay(int index, bool graphic) override;
-    /// The controller's value, which follows a change only at the next SyncEditorParams.
+    /// The controller's value. It follows a change made on another thread than the one that loaded the plugin only at
+    /// the next SyncEditorParams.
     float GetParamValue(int index) override;
+    /// The controller hears of the value at once on the thread that loaded the plugin, where it answers, and at the
+    /// next SyncEditorParams from any other.
     void SetParamValue(int index, float value, bool refreshEditors, bool report) override;
-    /// GUI thread. Hands the controller the values that were set, or that the processor reported, since the last call,
-    /// and reads the MIDI assignments that a restart on another thread has left.
+    /// GUI thread. Hands the controller the values that were set on other threads, or that the processor reported,
+    /// since the last call, and reads the MIDI assignments that a restart on another thread has left.
     void SyncEditorParams() override;
     /// -1 for an unknown id.
     int ParamIndexOfId(ParamID id) const { return FParams.IndexOf(id); }
@@ -190,10 +193,11 @@ private:
     void ReadStaleMidiAssignments();
 
     void ReadParameterInfo();
-    void QueueParamChange(ParamID id, int sampleOffset, double value);
+    void QueueParamChange(ParamID id, int sampleOffset, double value, bool toController = true);
     /// Gives the controller the values that it has yet to hear of. A selection or a state comes after the values set
     /// before it, as the host made those calls, and the restart that a value may cause loses none of them.
     void HandPendingValuesToController();
+    void HandToController(const TVst3ParamTable::TValue& param);
     /// A state about to be restored replaces the values set before it, in the processor too.
     void PrepareForState();
 
@@ -226,6 +230,7 @@ private:
     TInterfacePtr<IAudioProcessor> FProcessor;
     TInterfacePtr<IEditController> FController;
     bool FSingleComponent = false; ///< The component is its own controller.
+    DWORD FControllerThread = 0;   ///< The one that made the controller, where it expects its calls.
     TInterfacePtr<IUnitInfo> FUnitInfo;
     TInterfacePtr<IMidiMapping> FMidiMapping;
     TInterfacePtr<IConnectionPoint> FComponentConnection;
@@ -242,8 +247,6 @@ private:
     /// Counts the readings of the programs that found others than the reading before.
     std::atomic<std::uint32_t> FProgramTablesRead = 0;
     TVst3ParamTable FParams;
-    /// The controller was made on the thread that made this object, and answers on that one only.
-    const DWORD FControllerThread = GetCurrentThreadId();
     TVst3MidiAssignments FMidiAssignments;
     std::atomic<bool> FMidiAssignmentsStale = true;
 

@@ -23,20 +23,24 @@ void TVST3Plugin::ReadParameterInfo() {
     ParamCount = count;
 }
 
-/// To the processor with the next block, and to the controller with the next SyncEditorParams.
-void TVST3Plugin::QueueParamChange(ParamID id, int sampleOffset, double value) {
+/// To the processor with the next block, and unless `toController` is false, to the controller with the next
+/// SyncEditorParams.
+void TVST3Plugin::QueueParamChange(ParamID id, int sampleOffset, double value, bool toController) {
     ResetFloatingPointState();
     // The upper half of the ids is not for plugins, and includes the one that stands for no parameter.
     if (id > ParamID{MaxInt})
         return;
     FInputChanges.Add(id, sampleOffset, value);
-    FParams.SetPending(id, value);
+    if (toController)
+        FParams.SetPending(id, value);
 }
 
 void TVST3Plugin::ControllerEdited(ParamID id, double value) {
     if (const int index = ParamIndexOfId(id); index >= 0 && CanAutomateParam(index))
         ParamAutomated(index, static_cast<float>(value));
-    QueueParamChange(id, 0, value);
+    // A controller that reports the value that it is being told, and restarts on it, would otherwise hear of it again
+    // at every SyncEditorParams, for ever.
+    QueueParamChange(id, 0, value, !FParams.IsBeingHandedOver(id, value));
 }
 
 float TVST3Plugin::GetParamValue(int index) {
@@ -56,8 +60,13 @@ std::wstring TVST3Plugin::GetParamDisplay(int index, bool) {
 }
 
 void TVST3Plugin::SetParamValue(int index, float value, bool refreshEditors, bool report) {
-    if (const std::optional<ParamID> id = FParams.IdAt(index))
+    if (const std::optional<ParamID> id = FParams.IdAt(index)) {
         QueueParamChange(*id, 0, value);
+        // On the controller's own thread the controller hears of it at once, before any block that follows can change
+        // what the value leaves in the plugin. From other threads it waits for SyncEditorParams.
+        if (GetCurrentThreadId() == FControllerThread)
+            FParams.TakePending(*id, [&](const TVst3ParamTable::TValue& param) { HandToController(param); });
+    }
     EditorsIdle(false);
     TBaseAudioPlugin::SetParamValue(index, value, refreshEditors, report);
 }
@@ -71,9 +80,12 @@ void TVST3Plugin::SyncEditorParams() {
 void TVST3Plugin::HandPendingValuesToController() {
     if (!FController)
         return;
-    FParams.TakePending([&](const TVst3ParamTable::TValue& param) {
+    FParams.TakePending([&](const TVst3ParamTable::TValue& param) { HandToController(param); });
+}
+
+void TVST3Plugin::HandToController(const TVst3ParamTable::TValue& param) {
+    if (FController)
         Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
-    });
 }
 
 void TVST3Plugin::PrepareForState() {

@@ -54,6 +54,7 @@ void TVst3ParamTable::Replace(std::vector<TVst3Param> params) {
     const TLock lock(FReplaceLock);
     // Only a replacement frees a table, so the current one stays while this holds the lock.
     const TTable& current = *FTable;
+    table->Serial = current.Serial + 1;
     table->Pending.reserve(table->Params.size());
     for (const TVst3Param& param : table->Params) {
         const int kept = current.IndexOf(param.ID);
@@ -103,9 +104,13 @@ void TVst3ParamTable::SetPending(ParamID id, double value) {
     }
 }
 
-int TVst3ParamTable::TakeNextPending(int index, std::span<const ParamID> passed, TValue& value) {
+int TVst3ParamTable::TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value) {
     const TReading reading(*this);
     const TTable& table = *reading.Table;
+    if (table.Serial != serial) {
+        serial = table.Serial;
+        index = 0;
+    }
     for (; index < std::ssize(table.Params); ++index) {
         TPendingValue& pending = *table.Pending[index];
         if (pending.Dirty.load(std::memory_order_relaxed) == 0 ||
@@ -117,6 +122,40 @@ int TVst3ParamTable::TakeNextPending(int index, std::span<const ParamID> passed,
         }
     }
     return -1;
+}
+
+std::optional<TVst3ParamTable::TValue> TVst3ParamTable::TakePendingOf(ParamID id) {
+    const TReading reading(*this);
+    const int index = reading.Table->IndexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    TPendingValue& pending = *reading.Table->Pending[index];
+    if (pending.Dirty.exchange(0) == 0)
+        return std::nullopt;
+    return TValue{id, pending.Value.load(std::memory_order_relaxed)};
+}
+
+bool TVst3ParamTable::IsBeingHandedOver(ParamID id, double value) const {
+    const TLock lock(FHandOverLock);
+    for (const THandOver* handOver = FHandOvers; handOver; handOver = handOver->Next) {
+        if (handOver->Value.ID == id && handOver->Value.Value == value)
+            return true;
+    }
+    return false;
+}
+
+void TVst3ParamTable::BeginHandOver(THandOver& handOver) {
+    const TLock lock(FHandOverLock);
+    handOver.Next = std::exchange(FHandOvers, &handOver);
+}
+
+void TVst3ParamTable::EndHandOver(THandOver& handOver) {
+    const TLock lock(FHandOverLock);
+    // Hand-overs on several threads end in any order.
+    THandOver** link = &FHandOvers;
+    while (*link != &handOver)
+        link = &(*link)->Next;
+    *link = handOver.Next;
 }
 
 } // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/vst3/Vst3Edit.h"
+#include "runtime/Scope.h"
 #include "runtime/Sync.h"
 
 #include <atomic>
@@ -61,15 +62,24 @@ public:
     void TakePending(Receiver receiver) {
         std::vector<ParamID> handed;
         TValue value{};
-        std::uint32_t generation = FGeneration;
-        for (int index = TakeNextPending(0, handed, value); index >= 0;) {
+        std::uint32_t serial = 0;
+        for (int index = TakeNextPending(0, serial, handed, value); index >= 0;
+             index = TakeNextPending(index + 1, serial, handed, value)) {
             handed.push_back(value.ID);
-            receiver(value);
-            const std::uint32_t now = FGeneration;
-            index = TakeNextPending(now == generation ? index + 1 : 0, handed, value);
-            generation = now;
+            HandOver(value, receiver);
         }
     }
+
+    /// The same for the value of one parameter, if it is marked.
+    template <typename Receiver>
+    void TakePending(ParamID id, Receiver receiver) {
+        if (const std::optional<TValue> value = TakePendingOf(id))
+            HandOver(*value, receiver);
+    }
+
+    /// Whether this value of the parameter is being handed over by TakePending. A plugin that reports it back while
+    /// it hears of it only echoes what it was told, so the echo need not be handed back to it.
+    bool IsBeingHandedOver(ParamID id, double value) const;
 
 private:
     struct TPendingValue {
@@ -84,15 +94,37 @@ private:
         /// that a writer marks in either table is still marked in the new one.
         std::vector<std::shared_ptr<TPendingValue>> Pending;
 
+        /// Each replacement numbers its table one higher.
+        std::uint32_t Serial = 0;
+
         bool Has(int index) const { return index >= 0 && index < std::ssize(Params); }
         int IndexOf(ParamID id) const;
     };
 
     class TReading;
 
+    /// A value on its way to the receiver of TakePending, for as long as the receiver runs.
+    struct THandOver {
+        TValue Value;
+        THandOver* Next = nullptr;
+    };
+
     /// Takes the mark of the first marked value from `index` on whose id is not `passed`, and answers its index; -1
-    /// when there is none.
-    int TakeNextPending(int index, std::span<const ParamID> passed, TValue& value);
+    /// when there is none. `index` is one of the table numbered `serial`: in another, the search starts from the top,
+    /// and `serial` becomes that table's.
+    int TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value);
+    std::optional<TValue> TakePendingOf(ParamID id);
+
+    template <typename Receiver>
+    void HandOver(const TValue& value, Receiver& receiver) {
+        THandOver handOver{value};
+        BeginHandOver(handOver);
+        const TFinally end([&] { EndHandOver(handOver); });
+        receiver(value);
+    }
+
+    void BeginHandOver(THandOver& handOver);
+    void EndHandOver(THandOver& handOver);
 
     std::atomic<TTable*> FTable;
     /// Each reader counts itself in under the parity of the generation; a replacement starts a generation and waits
@@ -100,6 +132,10 @@ private:
     mutable std::atomic<std::uint32_t> FGeneration = 0;
     mutable std::atomic<int> FReaders[2] = {0, 0};
     TCriticalSection FReplaceLock;
+    /// Those of all threads. A thread may hand over a value while it is handing over another, as a plugin may ask for a
+    /// value in the middle of hearing of another.
+    THandOver* FHandOvers = nullptr;
+    mutable TCriticalSection FHandOverLock;
 };
 
 } // namespace rb

@@ -1,4 +1,5 @@
 #include "plugin/vst3/Vst3ParamTable.h"
+#include "runtime/Thread.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,29 @@ TEST(Vst3ParamTable, AReplacementInTheMiddleOfHandingOverLosesNoValue) {
     received.clear();
     table.TakePending([&](const TVst3ParamTable::TValue& value) { received.push_back(value.ID); });
     EXPECT_TRUE(received.empty());
+}
+
+// Another thread may replace the table between any two steps of a hand-over, and put the values in another order.
+TEST(Vst3ParamTable, EveryValueIsHandedOverInTheSamePassThoughAnotherThreadReplacesTheTable) {
+    TVst3ParamTable table;
+    table.Replace(ParamsWithIds({1, 2, 3, 4, 5, 6, 7, 8}));
+    std::atomic<bool> stop = false;
+    TThread replacer([&] {
+        for (bool reversed = true; !stop; reversed = !reversed)
+            table.Replace(reversed ? ParamsWithIds({8, 7, 6, 5, 4, 3, 2, 1}) : ParamsWithIds({1, 2, 3, 4, 5, 6, 7, 8}));
+    });
+    replacer.Start();
+    int incompletePasses = 0;
+    for (int pass = 0; pass < 3000; ++pass) {
+        for (ParamID id = 1; id <= 8; ++id)
+            table.SetPending(id, pass);
+        int received = 0;
+        table.TakePending([&](const TVst3ParamTable::TValue&) { ++received; });
+        incompletePasses += received != 8;
+    }
+    stop = true;
+    replacer.WaitFor();
+    EXPECT_EQ(incompletePasses, 0);
 }
 
 // A plugin may edit the value that it hears of again, and ask for its values to be read again each time.

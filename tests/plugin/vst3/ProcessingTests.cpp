@@ -48,6 +48,13 @@ TTexts ChangesOfBlock(TVst3Rig& rig) {
     return lines;
 }
 
+/// As a host's automation thread sets a value, which the controller hears of at the next SyncEditorParams.
+void SetOnAnotherThread(TBaseAudioPlugin& plugin, int index, float value, bool report = false) {
+    TThread setter([&] { plugin.SetParamValue(index, value, false, report); });
+    setter.Start();
+    setter.WaitFor();
+}
+
 TEST(Vst3Processing, PlaysNotesAndAutomation) {
     for (const wchar_t* words : {L"synth", L"single synth"}) {
         TVst3Rig rig(words);
@@ -224,7 +231,7 @@ TEST(Vst3Processing, ACrashInABlockIsRaisedAndItsEventsAreNotPlayedTwice) {
 TEST(Vst3Params, TheControllerHearsOfValuesWhenTheEditorIsSynchronised) {
     TVst3Rig rig(L"synth");
     TVST3Plugin& plugin = rig.Load();
-    plugin.SetParamValue(0, 0.75f, false, true);
+    SetOnAnotherThread(plugin, 0, 0.75f, true);
     EXPECT_EQ(rig.Host.TakeCalls(), TTexts{L"automate 0 0.75"});
     EXPECT_EQ(plugin.GetParamValue(0), 1);
 
@@ -286,7 +293,7 @@ TEST(Vst3Params, NoBlockWaitsForTheGuiThreadWhileItHandsTheControllerItsValues) 
     };
     rig.Probe->OnCall = decltype(rig.Probe->OnCall)::Of(note);
     for (int index = 0; index < ParamCount; ++index)
-        plugin.SetParamValue(index, 0.5f, false, false);
+        SetOnAnotherThread(plugin, index, 0.5f);
 
     const TEvent go;
     const TEvent done;
@@ -433,7 +440,7 @@ TEST(Vst3Restart, ATableMadeWhileABlockRunsReceivesWhatTheProcessorReports) {
     TVST3Plugin& plugin = rig.Load();
     rig.Process();
     plugin.NoteOn(0, 0, 60, 60, 100, 0, 0, 0, 0);
-    plugin.SetParamValue(1, 0.25f, false, false);
+    SetOnAnotherThread(plugin, 1, 0.25f);
     bool restartedInTime = false;
     TThread restart([&] { rig.Probe->Handler->RestartComponent(kParamTitlesChanged); });
     InspectBlock(rig, [&](ProcessData&) {

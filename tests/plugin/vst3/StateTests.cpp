@@ -117,7 +117,7 @@ TEST(Vst3State, ASnapshotBringsBackWhatCouldBeTaken) {
     plugin.SetParamValue(0, 0.25f, false, false);
     plugin.RestoreStateSnapshot();
     EXPECT_FALSE(plugin.GetOption(poHasSnapshot));
-    EXPECT_EQ(rig.TakeCalls(), (TTexts{L"component.getState", L"component.setState"}));
+    EXPECT_EQ(rig.TakeCalls(), (TTexts{L"component.getState", L"controller.setParam 100 0.25", L"component.setState"}));
     EXPECT_EQ(rig.Process()[0], 0.25f);
 }
 
