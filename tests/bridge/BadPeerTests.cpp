@@ -76,6 +76,8 @@ TEST_F(LyingPeer, AboutItsBuses) {
         for (const auto& [bus, channels] : {std::pair{0, MaxInt}, {1, -4}, {2, 6}})
             Peer->Share(3).Put(9968 + bus * 69 + 64, channels);
     });
+    for (int bus = 0; bus < Plugin->OutputBusCount(); ++bus)
+        Plugin->SetBusActive(false, bus, true, false);
     TTestBuffers outputs({8, 8});
     Converse([&] { Plugin->Process({}, outputs, 8); },
              [&] {

@@ -235,6 +235,55 @@ TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewUnderARestartIsReadAgainAndTheOwn
     plugin.SetActive(false);
 }
 
+class Vst3Buses : public Vst3BothWays {};
+INSTANTIATE_TEST_SUITE_P(, Vst3Buses, testing::Values(TPlace::InProcess, TPlace::Bridged),
+                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+
+// The plugin has the buses on that its owner has on: at first those that it declares on by default, then those that the
+// owner switches. The side chain, off at first, modulates the main input while it is on.
+TEST_P(Vst3Buses, ThePluginHasTheBusesOnThatItsOwnerHasOn) {
+    constexpr int Frames = 32;
+    TBaseAudioPlugin& plugin = LoadHere(L"sidechain_vst3.dll", L"sidechain.vst3");
+    ASSERT_EQ(plugin.InputBusCount(), 2);
+    plugin.SetActive(true);
+    TTestBuffers inputs(std::vector<int>(4, Frames));
+    inputs.FillWithRamp();
+    const auto outputOf = [&](auto sample) {
+        std::vector<std::vector<float>> samples(2, std::vector<float>(Frames + 1, TTestBuffers::Stale));
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            for (int frame = 0; frame < Frames; ++frame)
+                samples[channel][frame] = sample(channel, frame);
+        }
+        return samples;
+    };
+    const auto& in = inputs.Samples();
+    const auto mainOnly = outputOf([&](std::size_t channel, int frame) { return in[channel][frame]; });
+    const auto modulated =
+        outputOf([&](std::size_t channel, int frame) { return in[channel][frame] * in[channel + 2][frame]; });
+    const auto silence = outputOf([](std::size_t, int) { return 0.0f; });
+    const auto block = [&] {
+        const TTestBuffers outputs({Frames, Frames});
+        plugin.Process(inputs, outputs, Frames);
+        return outputs.Samples();
+    };
+    // While it takes new buses, a plugin in the bridge program may leave blocks silent.
+    const auto settlesOn = [&](const auto& expected) {
+        const bool settled = PumpUntil([&] { return block() == expected; });
+        return settled && block() == expected && block() == expected;
+    };
+
+    EXPECT_TRUE(PumpUntil([&] { return block() != silence; }));
+    EXPECT_EQ(block(), mainOnly);
+    plugin.SetBusActive(true, 1, true, false);
+    EXPECT_TRUE(settlesOn(modulated));
+    plugin.SetBusActive(true, 0, false, false);
+    EXPECT_TRUE(settlesOn(silence));
+    plugin.SetBusActive(true, 0, true, false);
+    plugin.SetBusActive(true, 1, false, false);
+    EXPECT_TRUE(settlesOn(mainOnly));
+    plugin.SetActive(false);
+}
+
 class Vst3HostOrder : public Vst3BothWays {};
 INSTANTIATE_TEST_SUITE_P(, Vst3HostOrder, testing::Values(TPlace::InProcess, TPlace::Bridged),
                          [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });

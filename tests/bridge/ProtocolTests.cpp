@@ -162,6 +162,8 @@ TEST_F(Protocol, ABlockCarriesSettingsAudioAndEventsBothWays) {
     Plugin->SendMidiMessage(1, 0x403C90, 2);
     Plugin->NoteOn(1, 2, 0, 60.5f, 100, 3, 4, 0xFF, 5);
     Plugin->PitchBend(1, 2, -30, 4);
+    // Neither bus is on by default; the masks follow the owner's switch.
+    Plugin->SetBusActive(true, 0, true, false);
     TTestBuffers inputs({13});
     TTestBuffers outputs({13, 13});
     const std::size_t events = 181 + 3 * 144 * 4;
@@ -172,7 +174,7 @@ TEST_F(Protocol, ABlockCarriesSettingsAudioAndEventsBothWays) {
                  const TRawBytes block = Peer->Share(5);
                  EXPECT_EQ(WordsAt(block, 0, 2), (TWords{44'100, 512}));
                  EXPECT_EQ(WordsAt(block, 16, 7), (TWords{16, 4, 96, 0, 11, 12, 1}));
-                 EXPECT_EQ(block.Get(72), 1);
+                 EXPECT_EQ(block.Get(72), 0);
                  EXPECT_EQ(WordsAt(block, 104, 4), (TWords{0x200, 999, int(0x8000'0001), THREAD_PRIORITY_NORMAL}));
                  EXPECT_EQ(WordsAt(block, 164, 4), (TWords{0, events, 3, 13}));
                  EXPECT_EQ(block.Get<float>(180 + 12 * 4), 22);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 // What the proxy and the bridge program say to each other. Every number, offset and size is fixed: the two are built
 // and shipped apart, and may differ in bit size. Texts end in a terminator unless they fill their field.
@@ -181,16 +182,18 @@ struct TShellRecord {
 };
 static_assert(sizeof(TShellRecord) == 552 && offsetof(TShellRecord, ClassID) == 528);
 
-/// A bit for each of the first 256 buses.
+/// A bit for each of the first 256 buses: set for each bus that is switched on.
 struct TBusMask {
     static constexpr int Capacity = 256;
 
     std::array<std::uint8_t, Capacity / 8> Bits{};
 
-    static constexpr TBusMask OfFirst(int count) {
+    static constexpr TBusMask OfActive(std::span<const TBusActivity> activity) {
         TBusMask mask;
-        for (int bus = 0; bus < count && bus < Capacity; ++bus)
-            mask.Bits[bus / 8] |= 1 << bus % 8;
+        for (int bus = 0; bus < std::ssize(activity) && bus < Capacity; ++bus) {
+            if (activity[bus].Active)
+                mask.Bits[bus / 8] |= 1 << bus % 8;
+        }
         return mask;
     }
     constexpr bool Has(int bus) const { return bus >= 0 && bus < Capacity && (Bits[bus / 8] >> bus % 8 & 1) != 0; }
