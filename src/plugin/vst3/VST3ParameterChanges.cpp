@@ -45,9 +45,22 @@ void TVST3ChangePair::Add(ParamID id, std::int32_t sampleOffset, double value) {
     FWriting->AddParameterData(id, nullptr)->AddPoint(sampleOffset, value, nullptr);
 }
 
-void TVST3ChangePair::DropWritten() {
+void TVST3ChangePair::SetAsideWritten() {
     const TLock lock(FLock);
-    FWriting->Clear();
+    std::swap(FWriting, FSetAside);
+}
+
+void TVST3ChangePair::EndSetAside(bool drop) {
+    const TLock lock(FLock);
+    if (!drop) {
+        for (const auto& queue : FWriting->UsedQueues()) {
+            IParamValueQueue* const kept = FSetAside->AddParameterData(queue->ID, nullptr);
+            for (const TVST3ParamValue& point : queue->Points())
+                kept->AddPoint(point.SampleOffset, point.Value, nullptr);
+        }
+        std::swap(FWriting, FSetAside);
+    }
+    FSetAside->Clear();
 }
 
 TVST3ParameterChanges& TVST3ChangePair::Swap() {

@@ -187,8 +187,11 @@ private:
     /// Gives the controller the values that it has yet to hear of. A selection or a state comes after the values set
     /// before it, as the host made those calls, and the restart that a value may cause loses none of them.
     void HandPendingValuesToController();
-    /// A state about to be restored replaces the values set before it, in the processor too.
-    void PrepareForState();
+    /// Has the component take a state by `take`, which answers whether it did. The controller hears of the values set
+    /// before it first. The state replaces them in the processor only when the component took it; otherwise they
+    /// reach the processor with the next block, so that both halves end with the same values.
+    template <typename Take>
+    bool TakeComponentState(Take take);
 
     template <typename Source>
     bool FetchState(Source& source, tresult (Source::*getState)(IBStream*), TVST3BStream& state);

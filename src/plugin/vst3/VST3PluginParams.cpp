@@ -75,9 +75,4 @@ void TVST3Plugin::HandPendingValuesToController() {
     });
 }
 
-void TVST3Plugin::PrepareForState() {
-    HandPendingValuesToController();
-    FInputChanges.DropWritten();
-}
-
 } // namespace rb
