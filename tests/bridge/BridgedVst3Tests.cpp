@@ -10,6 +10,10 @@
 #include "runtime/Format.h"
 #include "runtime/Stream.h"
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 namespace rb {
 namespace {
 
@@ -364,6 +368,45 @@ TEST_P(Vst3HostOrder, AStateThatTheComponentRefusesLeavesTheEditBeforeItInBothHa
             plugin.SyncEditorParams();
             return plugin.GetParamValue(GainIndex) == gain;
         })) << name;
+    }
+    plugin.SetActive(false);
+}
+
+// Edits from a second thread while states are restored come before a state or after it, in both halves alike.
+TEST_P(Vst3HostOrder, EditsFromASecondThreadWhileStatesAreRestoredEndTheSameInBothHalves) {
+    constexpr int GainIndex = 0;
+    TBaseAudioPlugin& plugin = LoadHere(L"vst3_plugin.dll", L"fixture.vst3");
+    plugin.SetActive(true);
+    TMemoryStream saved;
+    WriteVst3State(saved, {std::nullopt, TBytes{0, 0, 0, 0, 0, 0, 0xE0, 0x3F}, std::nullopt});
+    const auto restore = [&] {
+        TMemoryStream state(saved.Bytes());
+        plugin.SaveRestoreState(state, false);
+    };
+    constexpr int Rounds = 300;
+    for (int round = 0; round < Rounds; ++round) {
+        std::atomic<bool> editing = true;
+        std::latch started(1);
+        std::thread editor([&] {
+            for (int edit = 0; editing; ++edit) {
+                plugin.SetParamValue(GainIndex, edit % 2 ? 0.25f : 0.75f, false, false);
+                if (edit == 0)
+                    started.count_down();
+            }
+        });
+        started.wait();
+        restore();
+        // The editor's last edit meets the last state.
+        editing = false;
+        restore();
+        editor.join();
+        float processed = 0;
+        ASSERT_TRUE(PumpUntil([&] {
+            plugin.SyncEditorParams();
+            processed = GainOfABlock(plugin);
+            return processed == plugin.GetParamValue(GainIndex);
+        })) << round
+            << ": " << processed << " and " << plugin.GetParamValue(GainIndex);
     }
     plugin.SetActive(false);
 }

@@ -48,6 +48,7 @@ void TVST3ChangePair::Add(ParamID id, std::int32_t sampleOffset, double value) {
 void TVST3ChangePair::SetAsideWritten() {
     const TLock lock(FLock);
     std::swap(FWriting, FSetAside);
+    FHoldingBack = true;
 }
 
 void TVST3ChangePair::EndSetAside(bool drop) {
@@ -61,11 +62,14 @@ void TVST3ChangePair::EndSetAside(bool drop) {
         std::swap(FWriting, FSetAside);
     }
     FSetAside->Clear();
+    FHoldingBack = false;
 }
 
 TVST3ParameterChanges& TVST3ChangePair::Swap() {
     const TLock lock(FLock);
-    std::swap(FWriting, FProcessing);
+    // The set being processed was emptied at the end of the block before.
+    if (!FHoldingBack)
+        std::swap(FWriting, FProcessing);
     return *FProcessing;
 }
 

@@ -58,12 +58,14 @@ public:
     /// Any thread.
     void Add(ParamID id, std::int32_t sampleOffset, double value);
 
-    /// Any thread, for one state at a time. Sets aside what was written since the last block.
+    /// Any thread, for one state at a time. Sets aside what was written since the last block. What is written from
+    /// now on stays out of the blocks until EndSetAside, so that it cannot reach the processor before the state.
     void SetAsideWritten();
     /// What was set aside is dropped, or else put back in front of what was written since.
     void EndSetAside(bool drop);
 
-    /// Audio thread. The set that was being written becomes the one to process, and is returned.
+    /// Audio thread. The set that was being written becomes the one to process, and is returned; while changes are
+    /// set aside, an empty one is.
     TVST3ParameterChanges& Swap();
 
     /// Calls `receiver(id, point)` with the last point of each parameter in the set that is not being processed.
@@ -81,6 +83,7 @@ private:
     TInterfacePtr<TVST3ParameterChanges> FWriting = MakeVst3Object<TVST3ParameterChanges>();
     TInterfacePtr<TVST3ParameterChanges> FProcessing = MakeVst3Object<TVST3ParameterChanges>();
     TInterfacePtr<TVST3ParameterChanges> FSetAside = MakeVst3Object<TVST3ParameterChanges>();
+    bool FHoldingBack = false;
 };
 
 } // namespace rb

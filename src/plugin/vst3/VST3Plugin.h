@@ -192,6 +192,11 @@ private:
     /// reach the processor with the next block, so that both halves end with the same values.
     template <typename Take>
     bool TakeComponentState(Take take);
+    /// The edits still queued for the processor and those still marked for the controller are set aside together, and
+    /// the blocks get none written later until they are put back or dropped.
+    std::vector<TVst3ParamTable::TValue> SetEditsAside();
+    void PutEditsBack(std::span<const TVst3ParamTable::TValue> marked);
+    void DropEditsSetAside();
 
     template <typename Source>
     bool FetchState(Source& source, tresult (Source::*getState)(IBStream*), TVST3BStream& state);
@@ -238,6 +243,9 @@ private:
     /// Counts the readings of the programs that found others than the reading before.
     std::atomic<std::uint32_t> FProgramTablesRead = 0;
     TVst3ParamTable FParams;
+    /// Makes an edit's two halves, queued for the processor and marked for the controller, one step for a state that
+    /// sets them aside. Held only by the parameter operations here, and never across a call to the plugin.
+    TCriticalSection FEditLock;
 
     /// Held while the plugin processes, and to add an event.
     TCriticalSection FProcessLock;

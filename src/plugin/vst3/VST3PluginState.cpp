@@ -38,15 +38,18 @@ bool TVST3Plugin::FetchState(Source& source, tresult (Source::*getState)(IBStrea
 template <typename Take>
 bool TVST3Plugin::TakeComponentState(Take take) {
     HandPendingValuesToController();
-    FInputChanges.SetAsideWritten();
+    const std::vector<TVst3ParamTable::TValue> marked = SetEditsAside();
     bool taken = false;
     try {
         taken = take();
     } catch (...) {
-        FInputChanges.EndSetAside(false);
+        PutEditsBack(marked);
         throw;
     }
-    FInputChanges.EndSetAside(taken);
+    if (taken)
+        DropEditsSetAside();
+    else
+        PutEditsBack(marked);
     return taken;
 }
 

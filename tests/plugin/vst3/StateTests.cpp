@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace rb {
 namespace {
@@ -106,6 +107,39 @@ TEST(Vst3State, AComponentStateNotTakenLeavesTheEditBeforeItInBothHalves) {
         plugin.SyncEditorParams();
         EXPECT_EQ(std::pair(rig.Process()[0], plugin.GetParamValue(0)), std::pair(0.25f, 0.25f)) << name;
         EXPECT_EQ(rig.TakeCalls({L"setComponentState"}), TTexts()) << name;
+    }
+}
+
+// An edit from another thread while a state is restored comes before it or after it, in both halves alike.
+TEST(Vst3State, AnEditFromAnotherThreadDuringARestoreReachesBothHalvesOrNeither) {
+    const struct {
+        const char* Name;
+        const wchar_t* During;
+        bool WithBlock;
+        float Gain;
+    } cases[] = {
+        {"while the controller hears of the edits before the state", L"controller.setParam", false, 0.5f},
+        {"while the component takes the state, with a block", L"component.setState", true, 0.75f},
+    };
+    for (const auto& [name, during, withBlock, gain] : cases) {
+        TVst3Rig rig;
+        TVST3Plugin& plugin = rig.Load();
+        bool edited = false;
+        rig.Watch(during, [&, withBlock = withBlock](TCall&) {
+            if (std::exchange(edited, true))
+                return;
+            std::thread([&] {
+                plugin.SetParamValue(0, 0.75f, false, false);
+                if (withBlock)
+                    rig.Process();
+            }).join();
+        });
+        plugin.SetParamValue(0, 0.25f, false, false);
+        RestoreState(plugin, RecordOf({std::nullopt, Half, std::nullopt}));
+        ASSERT_TRUE(edited) << name;
+        const float processed = rig.Process()[0];
+        plugin.SyncEditorParams();
+        EXPECT_EQ(std::pair(processed, plugin.GetParamValue(0)), std::pair(gain, gain)) << name;
     }
 }
 
