@@ -6,12 +6,17 @@
 #include "fixtures/bridge/ProgrammedVst3Plugin.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
 #include "fixtures/vst3/Vst3Fixture.h"
+#include "plugin/state/PresetBuilder.h"
+#include "plugin/state/Vst3State.h"
 #include "plugin/vst3/VST3Plugin.h"
 #include "runtime/Format.h"
 #include "runtime/Stream.h"
 #include "runtime/Thread.h"
 
+#include <atomic>
 #include <cstring>
+#include <latch>
+#include <thread>
 
 namespace rb {
 namespace {
@@ -284,7 +289,17 @@ TEST_P(Vst3Buses, ThePluginHasTheBusesOnThatItsOwnerHasOn) {
     plugin.SetActive(false);
 }
 
-class Vst3HostOrder : public Vst3BothWays {};
+class Vst3HostOrder : public Vst3BothWays {
+protected:
+    /// The gain of the fixture's processor, from a block.
+    static float GainOfABlock(TBaseAudioPlugin& plugin) {
+        constexpr int Frames = 32;
+        TTestBuffers inputs({Frames, Frames});
+        const TTestBuffers outputs({Frames, Frames});
+        plugin.Process(inputs.FillWithRamp(), outputs, Frames);
+        return outputs.Samples()[0][0] / inputs.Samples()[0][0];
+    }
+};
 INSTANTIATE_TEST_SUITE_P(, Vst3HostOrder, testing::Values(TPlace::InProcess, TPlace::Bridged),
                          [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
 
@@ -553,6 +568,77 @@ TEST_P(Vst3HostEdits, AControllerThatEchoesWhatItHearsSettles) {
     plugin.SetParamValue(StepsIndex, 0.5f, false, false);
     Settle(plugin);
     EXPECT_EQ(restarts(), 3);
+}
+
+// A state or a preset whose component's part the component refuses replaces nothing: the edit before it reaches the
+// processor, as it reached the controller.
+TEST_P(Vst3HostOrder, AStateThatTheComponentRefusesLeavesTheEditBeforeItInBothHalves) {
+    constexpr int GainIndex = 0;
+    TBaseAudioPlugin& plugin = LoadHere(L"vst3_plugin.dll", L"fixture.vst3");
+    plugin.SetActive(true);
+    TMemoryStream refusedState;
+    WriteVst3State(refusedState, {std::nullopt, TBytes{1, 2, 3}, std::nullopt});
+    const struct {
+        const char* Name;
+        float Gain;
+        TBytes Bytes;
+        void (*Restore)(TBaseAudioPlugin& plugin, TStream& stream);
+    } cases[] = {
+        {"a state", 0.25f, refusedState.Bytes(),
+         [](TBaseAudioPlugin& plugin, TStream& stream) { plugin.SaveRestoreState(stream, false); }},
+        {"a preset", 0.75f, BuildVstPreset("0123456789ABCDEF0011223344556677", {{"Comp", "abc"}}),
+         [](TBaseAudioPlugin& plugin, TStream& stream) { plugin.LoadVstPreset(stream); }},
+    };
+    for (const auto& [name, gain, bytes, restore] : cases) {
+        plugin.SetParamValue(GainIndex, gain, false, false);
+        TMemoryStream stream(bytes);
+        restore(plugin, stream);
+        EXPECT_EQ(GainOfABlock(plugin), gain) << name;
+        EXPECT_TRUE(PumpUntil([&] {
+            plugin.SyncEditorParams();
+            return plugin.GetParamValue(GainIndex) == gain;
+        })) << name;
+    }
+    plugin.SetActive(false);
+}
+
+// Edits from a second thread while states are restored come before a state or after it, in both halves alike.
+TEST_P(Vst3HostOrder, EditsFromASecondThreadWhileStatesAreRestoredEndTheSameInBothHalves) {
+    constexpr int GainIndex = 0;
+    TBaseAudioPlugin& plugin = LoadHere(L"vst3_plugin.dll", L"fixture.vst3");
+    plugin.SetActive(true);
+    TMemoryStream saved;
+    WriteVst3State(saved, {std::nullopt, TBytes{0, 0, 0, 0, 0, 0, 0xE0, 0x3F}, std::nullopt});
+    const auto restore = [&] {
+        TMemoryStream state(saved.Bytes());
+        plugin.SaveRestoreState(state, false);
+    };
+    constexpr int Rounds = 300;
+    for (int round = 0; round < Rounds; ++round) {
+        std::atomic<bool> editing = true;
+        std::latch started(1);
+        std::thread editor([&] {
+            for (int edit = 0; editing; ++edit) {
+                plugin.SetParamValue(GainIndex, edit % 2 ? 0.25f : 0.75f, false, false);
+                if (edit == 0)
+                    started.count_down();
+            }
+        });
+        started.wait();
+        restore();
+        // The editor's last edit meets the last state.
+        editing = false;
+        restore();
+        editor.join();
+        float processed = 0;
+        ASSERT_TRUE(PumpUntil([&] {
+            plugin.SyncEditorParams();
+            processed = GainOfABlock(plugin);
+            return processed == plugin.GetParamValue(GainIndex);
+        })) << round
+            << ": " << processed << " and " << plugin.GetParamValue(GainIndex);
+    }
+    plugin.SetActive(false);
 }
 
 } // namespace

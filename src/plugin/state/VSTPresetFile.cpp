@@ -7,17 +7,14 @@
 namespace rb {
 
 bool TVSTPresetFile::LoadPreset(TStream& source, const TUID& classID, IComponent& component,
-                                IEditController* controller, TMethod<void()> beforeLoading) {
+                                IEditController* controller) {
     TVSTPresetFile file(source);
-    if (!file.ReadChunkList() || !file.ClassID().IsEqual(classID) || !file.Holds(TPresetChunk::ComponentState))
-        return false;
-    beforeLoading();
-    if (!file.LoadComponentState(component))
-        return false;
-    if (!controller)
-        return true;
-    return file.LoadControllerComponentState(*controller) &&
-           (!file.HasChunk(TPresetChunk::ControllerState) || file.LoadControllerState(*controller));
+    return file.IsPresetFor(classID) && file.LoadComponentState(component) &&
+           (!controller || file.LoadControllerParts(*controller));
+}
+
+bool TVSTPresetFile::IsPresetFor(const TUID& classID) {
+    return ReadChunkList() && ClassID().IsEqual(classID) && Holds(TPresetChunk::ComponentState);
 }
 
 bool TVSTPresetFile::ReadChunkList() {
@@ -60,6 +57,11 @@ bool TVSTPresetFile::LoadControllerComponentState(IEditController& controller) {
 
 bool TVSTPresetFile::LoadControllerState(IEditController& controller) {
     return PassChunk(TPresetChunk::ControllerState, controller, &IEditController::setState);
+}
+
+bool TVSTPresetFile::LoadControllerParts(IEditController& controller) {
+    return LoadControllerComponentState(controller) &&
+           (!HasChunk(TPresetChunk::ControllerState) || LoadControllerState(controller));
 }
 
 } // namespace rb

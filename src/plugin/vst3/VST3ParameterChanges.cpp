@@ -45,14 +45,31 @@ void TVST3ChangePair::Add(ParamID id, std::int32_t sampleOffset, double value) {
     FWriting->AddParameterData(id, nullptr)->AddPoint(sampleOffset, value, nullptr);
 }
 
-void TVST3ChangePair::DropWritten() {
+void TVST3ChangePair::SetAsideWritten() {
     const TLock lock(FLock);
-    FWriting->Clear();
+    std::swap(FWriting, FSetAside);
+    FHoldingBack = true;
+}
+
+void TVST3ChangePair::EndSetAside(bool drop) {
+    const TLock lock(FLock);
+    if (!drop) {
+        for (const auto& queue : FWriting->UsedQueues()) {
+            IParamValueQueue* const kept = FSetAside->AddParameterData(queue->ID, nullptr);
+            for (const TVST3ParamValue& point : queue->Points())
+                kept->AddPoint(point.SampleOffset, point.Value, nullptr);
+        }
+        std::swap(FWriting, FSetAside);
+    }
+    FSetAside->Clear();
+    FHoldingBack = false;
 }
 
 TVST3ParameterChanges& TVST3ChangePair::Swap() {
     const TLock lock(FLock);
-    std::swap(FWriting, FProcessing);
+    // The set being processed was emptied at the end of the block before.
+    if (!FHoldingBack)
+        std::swap(FWriting, FProcessing);
     return *FProcessing;
 }
 

@@ -51,16 +51,21 @@ private:
     std::int32_t FUsedCount = 0;
 };
 
-/// Two sets of changes that trade places at each block, so that the plugin never sees a set that a thread is filling.
+/// Two sets of changes that trade places at each block, so that the plugin never sees a set that a thread is filling,
+/// and a third for those set aside while a state is taken.
 class TVST3ChangePair {
 public:
     /// Any thread.
     void Add(ParamID id, std::int32_t sampleOffset, double value);
 
-    /// Any thread. Forgets what was written since the last block.
-    void DropWritten();
+    /// Any thread, for one state at a time. Sets aside what was written since the last block. What is written from
+    /// now on stays out of the blocks until EndSetAside, so that it cannot reach the processor before the state.
+    void SetAsideWritten();
+    /// What was set aside is dropped, or else put back in front of what was written since.
+    void EndSetAside(bool drop);
 
-    /// Audio thread. The set that was being written becomes the one to process, and is returned.
+    /// Audio thread. The set that was being written becomes the one to process, and is returned; while changes are
+    /// set aside, an empty one is.
     TVST3ParameterChanges& Swap();
 
     /// Calls `receiver(id, point)` with the last point of each parameter in the set that is not being processed.
@@ -77,6 +82,8 @@ private:
     TCriticalSection FLock;
     TInterfacePtr<TVST3ParameterChanges> FWriting = MakeVst3Object<TVST3ParameterChanges>();
     TInterfacePtr<TVST3ParameterChanges> FProcessing = MakeVst3Object<TVST3ParameterChanges>();
+    TInterfacePtr<TVST3ParameterChanges> FSetAside = MakeVst3Object<TVST3ParameterChanges>();
+    bool FHoldingBack = false;
 };
 
 } // namespace rb

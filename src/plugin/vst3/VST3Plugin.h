@@ -198,8 +198,16 @@ private:
     /// before it, as the host made those calls, and the restart that a value may cause loses none of them.
     void HandPendingValuesToController();
     void HandToController(const TVst3ParamTable::TValue& param);
-    /// A state about to be restored replaces the values set before it, in the processor too.
-    void PrepareForState();
+    /// Has the component take a state by `take`, which answers whether it did. The controller hears of the values set
+    /// before it first. The state replaces them in the processor only when the component took it; otherwise they
+    /// reach the processor with the next block, so that both halves end with the same values.
+    template <typename Take>
+    bool TakeComponentState(Take take);
+    /// The edits still queued for the processor and those still marked for the controller are set aside together, and
+    /// the blocks get none written later until they are put back or dropped.
+    std::vector<TVst3ParamTable::TValue> SetEditsAside();
+    void PutEditsBack(std::span<const TVst3ParamTable::TValue> marked);
+    void DropEditsSetAside();
 
     template <typename Source>
     bool FetchState(Source& source, tresult (Source::*getState)(IBStream*), TVST3BStream& state);
@@ -249,6 +257,9 @@ private:
     TVst3ParamTable FParams;
     TVst3MidiAssignments FMidiAssignments;
     std::atomic<bool> FMidiAssignmentsStale = true;
+    /// Makes an edit's two halves, queued for the processor and marked for the controller, one step for a state that
+    /// sets them aside. Held only by the parameter operations here, and never across a call to the plugin.
+    TCriticalSection FEditLock;
 
     /// Held while the plugin processes, and to add an event.
     TCriticalSection FProcessLock;

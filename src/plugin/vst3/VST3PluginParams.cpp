@@ -30,6 +30,7 @@ void TVST3Plugin::QueueParamChange(ParamID id, int sampleOffset, double value, b
     // The upper half of the ids is not for plugins, and includes the one that stands for no parameter.
     if (id > ParamID{MaxInt})
         return;
+    const TLock lock(FEditLock);
     FInputChanges.Add(id, sampleOffset, value);
     if (toController)
         FParams.SetPending(id, value);
@@ -88,9 +89,28 @@ void TVST3Plugin::HandToController(const TVst3ParamTable::TValue& param) {
         Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
 }
 
-void TVST3Plugin::PrepareForState() {
-    HandPendingValuesToController();
-    FInputChanges.DropWritten();
+std::vector<TVst3ParamTable::TValue> TVST3Plugin::SetEditsAside() {
+    std::vector<TVst3ParamTable::TValue> marked;
+    const TLock lock(FEditLock);
+    FInputChanges.SetAsideWritten();
+    FParams.TakePending([&](const TVst3ParamTable::TValue& value) { marked.push_back(value); });
+    return marked;
+}
+
+void TVST3Plugin::PutEditsBack(std::span<const TVst3ParamTable::TValue> marked) {
+    const TLock lock(FEditLock);
+    FInputChanges.EndSetAside(false);
+    for (const TVst3ParamTable::TValue& value : marked)
+        FParams.SetPending(value.ID, value.Value);
+    // The processor ends with the last value queued for each parameter, which for one edited meanwhile is newer than
+    // the value set aside.
+    FInputChanges.ForEachLastPoint(
+        [&](ParamID id, const TVST3ParamValue& point) { FParams.SetPending(id, point.Value); });
+}
+
+void TVST3Plugin::DropEditsSetAside() {
+    const TLock lock(FEditLock);
+    FInputChanges.EndSetAside(true);
 }
 
 } // namespace rb

@@ -35,12 +35,30 @@ bool TVST3Plugin::FetchState(Source& source, tresult (Source::*getState)(IBStrea
     }
 }
 
+template <typename Take>
+bool TVST3Plugin::TakeComponentState(Take take) {
+    HandPendingValuesToController();
+    const std::vector<TVst3ParamTable::TValue> marked = SetEditsAside();
+    bool taken = false;
+    try {
+        taken = take();
+    } catch (...) {
+        PutEditsBack(marked);
+        throw;
+    }
+    if (taken)
+        DropEditsSetAside();
+    else
+        PutEditsBack(marked);
+    return taken;
+}
+
+// The controller shows the state only when the component took it, so that both show the same values.
 void TVST3Plugin::SetComponentState(TVST3BStream& state, bool controllerToo) {
-    Guarded([&] {
-        FComponent->SetState(state.Rewind());
-        if (controllerToo)
-            FController->setComponentState(state.Rewind());
-    });
+    const bool taken =
+        TakeComponentState([&] { return Guarded([&] { return FComponent->SetState(state.Rewind()); }) == kResultOk; });
+    if (taken && controllerToo)
+        Guarded([&] { FController->setComponentState(state.Rewind()); });
 }
 
 void TVST3Plugin::SetControllerState(TVST3BStream& state) {
@@ -79,10 +97,8 @@ void TVST3Plugin::RestoreState(TStream& stream) {
     };
 
     const TVst3State state = ReadVst3State(stream);
-    // Only a component's state replaces what the processor was given before it.
-    if (state.Component)
-        PrepareForState();
-    else if (state.Controller)
+    // A controller's state alone comes after the values set before it too, but replaces none of them.
+    if (!state.Component && state.Controller)
         HandPendingValuesToController();
     if (state.LoopPositions)
         SetOption(poLoopPositions, *state.LoopPositions);
@@ -115,17 +131,23 @@ void TVST3Plugin::RestoreStateSnapshot() {
 
     if (!FComponent || !FComponentSnapshot)
         return;
-    if (!FComponentSnapshot->Bytes().empty())
-        PrepareForState();
-    restore(ComponentPart, [&] { SetComponentState(*FComponentSnapshot, !FComponentSnapshot->Bytes().empty()); });
+    // A snapshot that holds nothing leaves the values set before it.
+    if (FComponentSnapshot->Bytes().empty())
+        restore(ComponentPart, [&] { Guarded([&] { FComponent->SetState(FComponentSnapshot->Rewind()); }); });
+    else
+        restore(ComponentPart, [&] { SetComponentState(*FComponentSnapshot, true); });
     if (FControllerSnapshot && !FControllerSnapshot->Bytes().empty())
         restore(ControllerPart, [&] { SetControllerState(*FControllerSnapshot); });
 }
 
 void TVST3Plugin::LoadVstPreset(TStream& stream) {
-    if (FComponent)
-        TVSTPresetFile::LoadPreset(stream, ClassID, *FComponent, FController.Get(),
-                                   Bind<&TVST3Plugin::PrepareForState>(this));
+    if (!FComponent)
+        return;
+    // The controller hears of the file only when the component took its state.
+    TVSTPresetFile file(stream);
+    if (file.IsPresetFor(ClassID) && TakeComponentState([&] { return file.LoadComponentState(*FComponent); }) &&
+        FController)
+        file.LoadControllerParts(*FController);
 }
 
 } // namespace rb

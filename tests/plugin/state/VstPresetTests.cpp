@@ -20,11 +20,8 @@ public:
     bool Load(const TBytes& file, bool withController = true) {
         TMemoryStream stream(file);
         return TVSTPresetFile::LoadPreset(stream, ClassID, reinterpret_cast<IComponent&>(FComponent),
-                                          withController ? reinterpret_cast<IEditController*>(&FController) : nullptr,
-                                          Bind<&TStateReceiver::BeforeLoading>(this));
+                                          withController ? reinterpret_cast<IEditController*>(&FController) : nullptr);
     }
-
-    void BeforeLoading() { Seen += "before "; }
 
 private:
     struct TFace;
@@ -74,10 +71,10 @@ TEST(VstPreset, EachChunkGoesToItsReceiver) {
         bool Loads;
         const char* Seen;
     } cases[] = {
-        {both, true, kResultOk, true, "before 12:sound 5:sound 6:view "},
-        {both, false, kResultOk, true, "before 12:sound "},
-        {soundOnly, true, kNotImplemented, true, "before 12:sound 5:sound "},
-        {both, true, kResultFalse, false, "before 12:sound "},
+        {both, true, kResultOk, true, "12:sound 5:sound 6:view "},
+        {both, false, kResultOk, true, "12:sound "},
+        {soundOnly, true, kNotImplemented, true, "12:sound 5:sound "},
+        {both, true, kResultFalse, false, "12:sound "},
     };
     for (const auto& test : cases) {
         TStateReceiver receiver;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 namespace rb {
 namespace {
 
@@ -66,6 +69,78 @@ TEST(Vst3State, AControllersStateAloneComesAfterAnEditAndLeavesItInTheProcessor)
     RestoreState(plugin, RecordOf({std::nullopt, std::nullopt, TBytes{'l', 'i', 'm', 'e'}}));
     EXPECT_EQ(rig.TakeCalls({L"controller.set"}), (TTexts{L"controller.setParam 100 0.25", L"controller.setState"}));
     EXPECT_EQ(rig.Process()[0], 0.25f);
+}
+
+// A state that the component does not take replaces nothing: the edit before it reaches the processor too, and the
+// controller is not given the component's state.
+TEST(Vst3State, AComponentStateNotTakenLeavesTheEditBeforeItInBothHalves) {
+    const TBytes preset = BuildVstPreset("0123456789ABCDEF0011223344556677", {{"Comp", "abc"}});
+    const auto restore = [](const TBytes& state) {
+        return [=](TVST3Plugin& plugin) { RestoreState(plugin, RecordOf({std::nullopt, state, std::nullopt})); };
+    };
+    const auto snapshot = [](TVST3Plugin& plugin) { plugin.RestoreStateSnapshot(); };
+    const auto crash = [](TVst3Rig& rig) { rig.CrashIn(L"component.setState"); };
+    const struct {
+        const char* Name;
+        std::function<void(TVst3Rig& rig)> Bend;
+        std::function<void(TVST3Plugin& plugin)> Restore;
+    } cases[] = {
+        {"a refused state", nullptr, restore(TBytes{1, 2, 3})},
+        {"a crash in a state", crash, restore(Half)},
+        {"a refused preset", nullptr,
+         [&](TVST3Plugin& plugin) {
+             TMemoryStream stream(preset);
+             plugin.LoadVstPreset(stream);
+         }},
+        {"a refused snapshot", [](TVst3Rig& rig) { rig.AnswerWith(L"component.setState", kResultFalse); }, snapshot},
+        {"a crash in a snapshot", crash, snapshot},
+    };
+    for (const auto& [name, bend, restore] : cases) {
+        TVst3Rig rig;
+        TVST3Plugin& plugin = rig.Load();
+        plugin.StoreStateSnapshot();
+        SetGain(rig, 0.5f);
+        if (bend)
+            bend(rig);
+        plugin.SetParamValue(0, 0.25f, false, false);
+        restore(plugin);
+        plugin.SyncEditorParams();
+        EXPECT_EQ(std::pair(rig.Process()[0], plugin.GetParamValue(0)), std::pair(0.25f, 0.25f)) << name;
+        EXPECT_EQ(rig.TakeCalls({L"setComponentState"}), TTexts()) << name;
+    }
+}
+
+// An edit from another thread while a state is restored comes before it or after it, in both halves alike.
+TEST(Vst3State, AnEditFromAnotherThreadDuringARestoreReachesBothHalvesOrNeither) {
+    const struct {
+        const char* Name;
+        const wchar_t* During;
+        bool WithBlock;
+        float Gain;
+    } cases[] = {
+        {"while the controller hears of the edits before the state", L"controller.setParam", false, 0.5f},
+        {"while the component takes the state, with a block", L"component.setState", true, 0.75f},
+    };
+    for (const auto& [name, during, withBlock, gain] : cases) {
+        TVst3Rig rig;
+        TVST3Plugin& plugin = rig.Load();
+        bool edited = false;
+        rig.Watch(during, [&, withBlock = withBlock](TCall&) {
+            if (std::exchange(edited, true))
+                return;
+            std::thread([&] {
+                plugin.SetParamValue(0, 0.75f, false, false);
+                if (withBlock)
+                    rig.Process();
+            }).join();
+        });
+        plugin.SetParamValue(0, 0.25f, false, false);
+        RestoreState(plugin, RecordOf({std::nullopt, Half, std::nullopt}));
+        ASSERT_TRUE(edited) << name;
+        const float processed = rig.Process()[0];
+        plugin.SyncEditorParams();
+        EXPECT_EQ(std::pair(processed, plugin.GetParamValue(0)), std::pair(gain, gain)) << name;
+    }
 }
 
 TEST(Vst3State, APartThatFailsIsLeftOutAndOnlyACrashIsShown) {
