@@ -4,6 +4,8 @@
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/BankedVst3Plugin.h"
+#include "fixtures/bridge/EchoingVst3Plugin.h"
+#include "fixtures/bridge/ProgrammedVst3Plugin.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
 #include "fixtures/vst2/Vst2Fixture.h"
 #include "fixtures/vst3/Vst3Fixture.h"
@@ -11,8 +13,6 @@
 #include "plugin/vst3/VST3Plugin.h"
 #include "runtime/Format.h"
 #include "runtime/Stream.h"
-
-#include <iostream>
 
 namespace rb {
 namespace {
@@ -46,6 +46,14 @@ const TTwinFixture Fixtures[] = {
     {"Strict", L"strict_vst3.dll", L"strict.vst3", pcVST3Effect, {}, {0}, strict_vst3::FirstBankSize},
     {"Banked", L"banked_vst3.dll", L"banked.vst3", pcVST3Effect, {}, {GainIndex, BankIndex(2)}, BankedPrograms},
     {"Ring", L"sidechain_vst3.dll", L"ring.vst3", pcVST3Effect},
+    {"Programmed",
+     L"programmed_vst3.dll",
+     L"programmed.vst3",
+     pcVST3Effect,
+     {},
+     {programmed_vst3::ProgramIndex, programmed_vst3::VolumeIndex, programmed_vst3::ToneIndex},
+     1},
+    {"Echoing", L"echoing_vst3.dll", L"echoing.vst3", pcVST3Effect, {}, {echoing_vst3::StepsIndex}},
     {"Vst2", L"vst2_plugin.dll", L"effect.dll", pcVSTEffect, {}, {0, 1, 2}, vst2_fixture::ProgramCount},
     {"Vst2Synth", L"vst2_plugin.dll", L"synth.dll", pcVSTEffect, {}, {0}, vst2_fixture::ProgramCount, true},
 };
@@ -66,8 +74,6 @@ enum class TLate { Nothing, Audio, Values };
 struct TLag {
     TLate What = TLate::Nothing;
     const char* Why = nullptr;
-    /// A fault not yet mended, not a difference by design: each time that it shows, it is written out.
-    bool Known = false;
 };
 
 struct TSequence {
@@ -134,25 +140,14 @@ bool Any(const TTwinFixture&) {
     return true;
 }
 
-constexpr TLag ControllerLate = {
-    TLate::Values,
-    "known: a VST 3 controller in the bridge program takes a value set, or a program's values, only at the program's "
-    "idle time, and until then the proxy may describe the value set or the one before",
-    true};
-
 const TSequence Sequences[] = {
     {"ValuesInARow",
      HasParams,
-     {SetParam(0, 0.25f, false), SetParam(0, 0.5f, false), SetParam(1, 0.75f, false), Block(), Block()},
-     ControllerLate},
-    {"ValuesBetweenBlocks",
-     HasParams,
-     {SetParam(0, 0.25f, true), SetParam(1, 0.75f, true), SetParam(0, 0.5f, true)},
-     ControllerLate},
-    {"Programs",
-     HasPrograms,
-     {SelectProgram(0), SelectProgram(1), SetParam(0, 0.25f, false), SelectProgram(0)},
-     ControllerLate},
+     {SetParam(0, 0.25f, false), SetParam(0, 0.5f, false), SetParam(1, 0.75f, false), Block(), Block()}},
+    // A program-change parameter that loads a program, and then a value that the program sets.
+    {"OneThenNone", HasParams, {SetParam(0, 1, false), SetParam(1, 0, false), Block(), Block()}},
+    {"ValuesBetweenBlocks", HasParams, {SetParam(0, 0.25f, true), SetParam(1, 0.75f, true), SetParam(0, 0.5f, true)}},
+    {"Programs", HasPrograms, {SelectProgram(0), SelectProgram(1), SetParam(0, 0.25f, false), SelectProgram(0)}},
     {"Buses",
      Any,
      {SwitchBus(true, 1, true), SwitchBus(true, 0, false), SwitchBus(true, 0, true), SwitchBus(true, 1, false),
@@ -315,10 +310,6 @@ protected:
             return;
         }
         if (TDisagreement disagreement; !Agree(block, &disagreement, lag.What)) {
-            if (lag.Known) {
-                for (const std::string& difference : disagreement.Excused)
-                    std::cout << "Known difference, " << difference << '\n';
-            }
             EXPECT_EQ(disagreement.Unexcused, std::vector<std::string>()) << "which the lag does not excuse";
             EXPECT_TRUE(PumpUntil([&] {
                 TDisagreement ignored;
@@ -342,9 +333,6 @@ class Twins : public TTwinRig, public testing::WithParamInterface<std::tuple<TTw
 
 TEST_P(Twins, AgreeAfterEachCall) {
     const auto& [fixture, sequence] = GetParam();
-    if (!sequence.Fits(fixture)) {
-        GTEST_SKIP() << "the fixture has nothing for these calls";
-    }
     ASSERT_NO_FATAL_FAILURE(LoadBoth(fixture));
     ASSERT_TRUE(Agree(true)) << "after loading";
     for (int number = 0; const TStep& step : sequence.Steps) {
@@ -360,9 +348,6 @@ class TwinStates : public TTwinRig, public testing::WithParamInterface<TTwinFixt
 // Each twin restores the state that the other saved, and both then agree on the values, the audio and the state.
 TEST_P(TwinStates, TakeEachOthersStates) {
     const TTwinFixture& fixture = GetParam();
-    if (!HasParams(fixture)) {
-        GTEST_SKIP() << "the fixture has nothing to save";
-    }
     ASSERT_NO_FATAL_FAILURE(LoadBoth(fixture));
     const auto setAll = [&](float value) {
         for (TBaseAudioPlugin* plugin : Both()) {
@@ -379,7 +364,7 @@ TEST_P(TwinStates, TakeEachOthersStates) {
     setAll(0.75f);
     Restore(*InProcess, savedThere);
     Restore(*Plugin, savedHere);
-    ExpectAgreement(true, ControllerLate);
+    Agree(true);
     EXPECT_EQ(StateOf(*InProcess), savedThere);
 }
 
@@ -387,8 +372,27 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<TTwinFixture, TSequen
     return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Twins, testing::Combine(testing::ValuesIn(Fixtures), testing::ValuesIn(Sequences)), NameOf);
-INSTANTIATE_TEST_SUITE_P(, TwinStates, testing::ValuesIn(Fixtures), [](const auto& info) { return info.param.Name; });
+/// Each sequence with each fixture that has what its calls use.
+std::vector<std::tuple<TTwinFixture, TSequence>> FittingPairs() {
+    std::vector<std::tuple<TTwinFixture, TSequence>> pairs;
+    for (const TTwinFixture& fixture : Fixtures) {
+        for (const TSequence& sequence : Sequences) {
+            if (sequence.Fits(fixture))
+                pairs.emplace_back(fixture, sequence);
+        }
+    }
+    return pairs;
+}
+
+std::vector<TTwinFixture> FixturesWithParams() {
+    std::vector<TTwinFixture> fixtures;
+    std::ranges::copy_if(Fixtures, std::back_inserter(fixtures), HasParams);
+    return fixtures;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Twins, testing::ValuesIn(FittingPairs()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, TwinStates, testing::ValuesIn(FixturesWithParams()),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace rb
