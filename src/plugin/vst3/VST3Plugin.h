@@ -198,6 +198,9 @@ private:
     /// before it, as the host made those calls, and the restart that a value may cause loses none of them.
     void HandPendingValuesToController();
     void HandToController(const TVst3ParamTable::TValue& param);
+    /// An edit that the owner makes on the controller's own thread reaches the controller at once, before any block
+    /// that follows can change what the value leaves in the plugin. From other threads it waits for SyncEditorParams.
+    void HandEditToController(ParamID id);
     /// A state about to be restored replaces the values set before it, in the processor too.
     void PrepareForState();
 
