@@ -17,6 +17,17 @@
 namespace rb {
 namespace {
 
+/// What the bridged plugin may show later than the one in this process. Its values may be late in the state too, or
+/// only in what the owner reads of them while the state already agrees.
+enum class TLate { Nothing, Audio, Values, ValuesRead };
+
+/// A difference that the twins may show at first after each step of a sequence; blocks are then played on both until
+/// they agree.
+struct TLag {
+    TLate What = TLate::Nothing;
+    const char* Why = nullptr;
+};
+
 /// A fixture plugin, and what of it the calls may use.
 struct TTwinFixture {
     const char* Name;
@@ -27,6 +38,8 @@ struct TTwinFixture {
     std::vector<int> Params; ///< Indexes of parameters that the host may set.
     int Programs = 0;        ///< How many programs it has at first.
     bool PlaysNotes = false;
+    TLag Lag = {}; ///< One of the plugin itself, which shows in the sequences that LagIn names.
+    std::vector<std::string_view> LagIn = {};
 };
 
 void PrintTo(const TTwinFixture& fixture, std::ostream* stream) {
@@ -38,10 +51,24 @@ using banked_vst3::GainIndex;
 constexpr int FixturePrograms = vst3_fixture::ProgramCount;
 constexpr int BankedPrograms = banked_vst3::UnitCount * banked_vst3::ManyPrograms;
 
+constexpr TLag OneObjectLag = {
+    TLate::ValuesRead,
+    "by design: the processor of a plugin that is one object sets its values in the block, and the "
+    "bridge program reads them only on its main thread, where the controller answers, at its idle time"};
+
 const TTwinFixture Fixtures[] = {
     {"Fixture", L"vst3_plugin.dll", L"fixture.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms},
     {"Synth", L"vst3_plugin.dll", L"synth.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms, true},
-    {"Single", L"vst3_plugin.dll", L"single.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms},
+    {"Single",
+     L"vst3_plugin.dll",
+     L"single.vst3",
+     pcVST3Effect,
+     {},
+     {0, 1},
+     FixturePrograms,
+     false,
+     OneObjectLag,
+     {"Programs"}},
     {"Zither", L"vst3_plugin.dll", L"shell.vst3", pcVST3Effect, vst3_fixture::ZitherID, {0, 1}, FixturePrograms, true},
     {"Strict", L"strict_vst3.dll", L"strict.vst3", pcVST3Effect, {}, {0}, strict_vst3::FirstBankSize},
     {"Banked", L"banked_vst3.dll", L"banked.vst3", pcVST3Effect, {}, {GainIndex, BankIndex(2)}, BankedPrograms},
@@ -52,7 +79,10 @@ const TTwinFixture Fixtures[] = {
      pcVST3Effect,
      {},
      {programmed_vst3::ProgramIndex, programmed_vst3::VolumeIndex, programmed_vst3::ToneIndex},
-     1},
+     1,
+     false,
+     OneObjectLag,
+     {"ValuesInARow", "OneThenNone", "ValuesBetweenBlocks"}},
     {"Echoing", L"echoing_vst3.dll", L"echoing.vst3", pcVST3Effect, {}, {echoing_vst3::StepsIndex}},
     {"Vst2", L"vst2_plugin.dll", L"effect.dll", pcVSTEffect, {}, {0, 1, 2}, vst2_fixture::ProgramCount},
     {"Vst2Synth", L"vst2_plugin.dll", L"synth.dll", pcVSTEffect, {}, {0}, vst2_fixture::ProgramCount, true},
@@ -64,16 +94,6 @@ struct TStep {
     const char* Name;
     std::function<void(TBaseAudioPlugin& plugin, const TTwinFixture& fixture)> Call;
     bool Blocks = false;
-};
-
-/// What the bridged plugin may show later than the one in this process.
-enum class TLate { Nothing, Audio, Values };
-
-/// A difference that the twins may show at first after each step of a sequence; blocks are then played on both until
-/// they agree.
-struct TLag {
-    TLate What = TLate::Nothing;
-    const char* Why = nullptr;
 };
 
 struct TSequence {
@@ -118,6 +138,13 @@ TStep Note(bool on, int key) {
                     plugin.NoteOff(0, key, key, 0, 0, 0, 8);
             },
             true};
+}
+
+/// The sequence's own, or else the fixture's where it names the sequence.
+TLag LagOf(const TTwinFixture& fixture, const TSequence& sequence) {
+    if (sequence.Lag.What != TLate::Nothing)
+        return sequence.Lag;
+    return std::ranges::find(fixture.LagIn, sequence.Name) != fixture.LagIn.end() ? fixture.Lag : TLag();
 }
 
 void PrintTo(const TSequence& sequence, std::ostream* stream) {
@@ -283,7 +310,8 @@ protected:
     /// `disagreement` is given to note it.
     bool Agree(bool block, TDisagreement* disagreement = nullptr, TLate late = TLate::Nothing) {
         bool agree = true;
-        const auto compare = [&](const auto& here, const auto& there, const char* what, TLate lateness) {
+        const auto compare = [&](const auto& here, const auto& there, const char* what,
+                                 std::initializer_list<TLate> lateness) {
             const std::string found = Difference(here, there);
             if (found.empty())
                 return;
@@ -291,15 +319,16 @@ protected:
             if (!disagreement)
                 ADD_FAILURE() << what << " differ: " << found;
             else
-                (lateness == late ? disagreement->Excused : disagreement->Unexcused).push_back(what + (": " + found));
+                (std::ranges::find(lateness, late) != lateness.end() ? disagreement->Excused : disagreement->Unexcused)
+                    .push_back(what + (": " + found));
         };
         if (block) {
             const auto [here, there] = PlayBlock();
-            compare(here, there, "audio", TLate::Audio);
+            compare(here, there, "audio", {TLate::Audio});
         }
-        compare(LookAt(*InProcess), LookAt(*Plugin), "values and texts", TLate::Values);
+        compare(LookAt(*InProcess), LookAt(*Plugin), "values and texts", {TLate::Values, TLate::ValuesRead});
         if (block)
-            compare(StateOf(*InProcess), StateOf(*Plugin), "states", TLate::Values);
+            compare(StateOf(*InProcess), StateOf(*Plugin), "states", {TLate::Values});
         return agree;
     }
 
@@ -339,7 +368,7 @@ TEST_P(Twins, AgreeAfterEachCall) {
         SCOPED_TRACE("step " + std::to_string(number++) + ", " + step.Name);
         for (TBaseAudioPlugin* plugin : Both())
             step.Call(*plugin, fixture);
-        ExpectAgreement(step.Blocks, sequence.Lag);
+        ExpectAgreement(step.Blocks, LagOf(fixture, sequence));
     }
 }
 
