@@ -287,6 +287,11 @@ void TPluginServer::SetParameter(int index, float value, std::uint32_t flags) {
         hosted.Plugin->SetParamValue(index, value, false, flags & SetParamReports);
         hosted.Description.UpdateValues();
     });
+    // A plugin that builds its programs or parameters anew on the value says so while it is being set. On the main
+    // thread the news goes out ahead of the reply, on the same share, so that the proxy has followed it by the time the
+    // set returns, as a host in process has.
+    if (GetCurrentThreadId() == FBridge.OwnerThreadId())
+        PublishChanges();
     if (flags & SetParamRefreshesEditors)
         FWindow.Post(EditorIdleMessage);
 }

@@ -4,6 +4,8 @@
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/BankedVst3Plugin.h"
+#include "fixtures/bridge/EchoingVst3Plugin.h"
+#include "fixtures/bridge/ProgrammedVst3Plugin.h"
 #include "fixtures/bridge/StrictVst3Plugin.h"
 #include "fixtures/vst2/Vst2Fixture.h"
 #include "fixtures/vst3/Vst3Fixture.h"
@@ -12,10 +14,19 @@
 #include "runtime/Format.h"
 #include "runtime/Stream.h"
 
-#include <iostream>
-
 namespace rb {
 namespace {
+
+/// What the bridged plugin may show later than the one in this process. Its values may be late in the state too, or
+/// only in what the owner reads of them while the state already agrees.
+enum class TLate { Nothing, Audio, Values, ValuesRead };
+
+/// A difference that the twins may show at first after each step of a sequence; blocks are then played on both until
+/// they agree.
+struct TLag {
+    TLate What = TLate::Nothing;
+    const char* Why = nullptr;
+};
 
 /// A fixture plugin, and what of it the calls may use.
 struct TTwinFixture {
@@ -27,6 +38,8 @@ struct TTwinFixture {
     std::vector<int> Params; ///< Indexes of parameters that the host may set.
     int Programs = 0;        ///< How many programs it has at first.
     bool PlaysNotes = false;
+    TLag Lag = {}; ///< One of the plugin itself, which shows in the sequences that LagIn names.
+    std::vector<std::string_view> LagIn = {};
 };
 
 void PrintTo(const TTwinFixture& fixture, std::ostream* stream) {
@@ -38,14 +51,39 @@ using banked_vst3::GainIndex;
 constexpr int FixturePrograms = vst3_fixture::ProgramCount;
 constexpr int BankedPrograms = banked_vst3::UnitCount * banked_vst3::ManyPrograms;
 
+constexpr TLag OneObjectLag = {
+    TLate::ValuesRead,
+    "by design: the processor of a plugin that is one object sets its values in the block, and the "
+    "bridge program reads them only on its main thread, where the controller answers, at its idle time"};
+
 const TTwinFixture Fixtures[] = {
     {"Fixture", L"vst3_plugin.dll", L"fixture.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms},
     {"Synth", L"vst3_plugin.dll", L"synth.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms, true},
-    {"Single", L"vst3_plugin.dll", L"single.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms},
+    {"Single",
+     L"vst3_plugin.dll",
+     L"single.vst3",
+     pcVST3Effect,
+     {},
+     {0, 1},
+     FixturePrograms,
+     false,
+     OneObjectLag,
+     {"Programs"}},
     {"Zither", L"vst3_plugin.dll", L"shell.vst3", pcVST3Effect, vst3_fixture::ZitherID, {0, 1}, FixturePrograms, true},
     {"Strict", L"strict_vst3.dll", L"strict.vst3", pcVST3Effect, {}, {0}, strict_vst3::FirstBankSize},
     {"Banked", L"banked_vst3.dll", L"banked.vst3", pcVST3Effect, {}, {GainIndex, BankIndex(2)}, BankedPrograms},
     {"Ring", L"sidechain_vst3.dll", L"ring.vst3", pcVST3Effect},
+    {"Programmed",
+     L"programmed_vst3.dll",
+     L"programmed.vst3",
+     pcVST3Effect,
+     {},
+     {programmed_vst3::ProgramIndex, programmed_vst3::VolumeIndex, programmed_vst3::ToneIndex},
+     1,
+     false,
+     OneObjectLag,
+     {"ValuesInARow", "OneThenNone", "ValuesBetweenBlocks"}},
+    {"Echoing", L"echoing_vst3.dll", L"echoing.vst3", pcVST3Effect, {}, {echoing_vst3::StepsIndex}},
     {"Vst2", L"vst2_plugin.dll", L"effect.dll", pcVSTEffect, {}, {0, 1, 2}, vst2_fixture::ProgramCount},
     {"Vst2Synth", L"vst2_plugin.dll", L"synth.dll", pcVSTEffect, {}, {0}, vst2_fixture::ProgramCount, true},
 };
@@ -56,18 +94,6 @@ struct TStep {
     const char* Name;
     std::function<void(TBaseAudioPlugin& plugin, const TTwinFixture& fixture)> Call;
     bool Blocks = false;
-};
-
-/// What the bridged plugin may show later than the one in this process.
-enum class TLate { Nothing, Audio, Values };
-
-/// A difference that the twins may show at first after each step of a sequence; blocks are then played on both until
-/// they agree.
-struct TLag {
-    TLate What = TLate::Nothing;
-    const char* Why = nullptr;
-    /// A fault not yet mended, not a difference by design: each time that it shows, it is written out.
-    bool Known = false;
 };
 
 struct TSequence {
@@ -114,6 +140,13 @@ TStep Note(bool on, int key) {
             true};
 }
 
+/// The sequence's own, or else the fixture's where it names the sequence.
+TLag LagOf(const TTwinFixture& fixture, const TSequence& sequence) {
+    if (sequence.Lag.What != TLate::Nothing)
+        return sequence.Lag;
+    return std::ranges::find(fixture.LagIn, sequence.Name) != fixture.LagIn.end() ? fixture.Lag : TLag();
+}
+
 void PrintTo(const TSequence& sequence, std::ostream* stream) {
     *stream << sequence.Name;
 }
@@ -134,25 +167,14 @@ bool Any(const TTwinFixture&) {
     return true;
 }
 
-constexpr TLag ControllerLate = {
-    TLate::Values,
-    "known: a VST 3 controller in the bridge program takes a value set, or a program's values, only at the program's "
-    "idle time, and until then the proxy may describe the value set or the one before",
-    true};
-
 const TSequence Sequences[] = {
     {"ValuesInARow",
      HasParams,
-     {SetParam(0, 0.25f, false), SetParam(0, 0.5f, false), SetParam(1, 0.75f, false), Block(), Block()},
-     ControllerLate},
-    {"ValuesBetweenBlocks",
-     HasParams,
-     {SetParam(0, 0.25f, true), SetParam(1, 0.75f, true), SetParam(0, 0.5f, true)},
-     ControllerLate},
-    {"Programs",
-     HasPrograms,
-     {SelectProgram(0), SelectProgram(1), SetParam(0, 0.25f, false), SelectProgram(0)},
-     ControllerLate},
+     {SetParam(0, 0.25f, false), SetParam(0, 0.5f, false), SetParam(1, 0.75f, false), Block(), Block()}},
+    // A program-change parameter that loads a program, and then a value that the program sets.
+    {"OneThenNone", HasParams, {SetParam(0, 1, false), SetParam(1, 0, false), Block(), Block()}},
+    {"ValuesBetweenBlocks", HasParams, {SetParam(0, 0.25f, true), SetParam(1, 0.75f, true), SetParam(0, 0.5f, true)}},
+    {"Programs", HasPrograms, {SelectProgram(0), SelectProgram(1), SetParam(0, 0.25f, false), SelectProgram(0)}},
     {"Buses",
      Any,
      {SwitchBus(true, 1, true), SwitchBus(true, 0, false), SwitchBus(true, 0, true), SwitchBus(true, 1, false),
@@ -288,7 +310,8 @@ protected:
     /// `disagreement` is given to note it.
     bool Agree(bool block, TDisagreement* disagreement = nullptr, TLate late = TLate::Nothing) {
         bool agree = true;
-        const auto compare = [&](const auto& here, const auto& there, const char* what, TLate lateness) {
+        const auto compare = [&](const auto& here, const auto& there, const char* what,
+                                 std::initializer_list<TLate> lateness) {
             const std::string found = Difference(here, there);
             if (found.empty())
                 return;
@@ -296,15 +319,16 @@ protected:
             if (!disagreement)
                 ADD_FAILURE() << what << " differ: " << found;
             else
-                (lateness == late ? disagreement->Excused : disagreement->Unexcused).push_back(what + (": " + found));
+                (std::ranges::find(lateness, late) != lateness.end() ? disagreement->Excused : disagreement->Unexcused)
+                    .push_back(what + (": " + found));
         };
         if (block) {
             const auto [here, there] = PlayBlock();
-            compare(here, there, "audio", TLate::Audio);
+            compare(here, there, "audio", {TLate::Audio});
         }
-        compare(LookAt(*InProcess), LookAt(*Plugin), "values and texts", TLate::Values);
+        compare(LookAt(*InProcess), LookAt(*Plugin), "values and texts", {TLate::Values, TLate::ValuesRead});
         if (block)
-            compare(StateOf(*InProcess), StateOf(*Plugin), "states", TLate::Values);
+            compare(StateOf(*InProcess), StateOf(*Plugin), "states", {TLate::Values});
         return agree;
     }
 
@@ -315,10 +339,6 @@ protected:
             return;
         }
         if (TDisagreement disagreement; !Agree(block, &disagreement, lag.What)) {
-            if (lag.Known) {
-                for (const std::string& difference : disagreement.Excused)
-                    std::cout << "Known difference, " << difference << '\n';
-            }
             EXPECT_EQ(disagreement.Unexcused, std::vector<std::string>()) << "which the lag does not excuse";
             EXPECT_TRUE(PumpUntil([&] {
                 TDisagreement ignored;
@@ -342,16 +362,13 @@ class Twins : public TTwinRig, public testing::WithParamInterface<std::tuple<TTw
 
 TEST_P(Twins, AgreeAfterEachCall) {
     const auto& [fixture, sequence] = GetParam();
-    if (!sequence.Fits(fixture)) {
-        GTEST_SKIP() << "the fixture has nothing for these calls";
-    }
     ASSERT_NO_FATAL_FAILURE(LoadBoth(fixture));
     ASSERT_TRUE(Agree(true)) << "after loading";
     for (int number = 0; const TStep& step : sequence.Steps) {
         SCOPED_TRACE("step " + std::to_string(number++) + ", " + step.Name);
         for (TBaseAudioPlugin* plugin : Both())
             step.Call(*plugin, fixture);
-        ExpectAgreement(step.Blocks, sequence.Lag);
+        ExpectAgreement(step.Blocks, LagOf(fixture, sequence));
     }
 }
 
@@ -360,9 +377,6 @@ class TwinStates : public TTwinRig, public testing::WithParamInterface<TTwinFixt
 // Each twin restores the state that the other saved, and both then agree on the values, the audio and the state.
 TEST_P(TwinStates, TakeEachOthersStates) {
     const TTwinFixture& fixture = GetParam();
-    if (!HasParams(fixture)) {
-        GTEST_SKIP() << "the fixture has nothing to save";
-    }
     ASSERT_NO_FATAL_FAILURE(LoadBoth(fixture));
     const auto setAll = [&](float value) {
         for (TBaseAudioPlugin* plugin : Both()) {
@@ -379,7 +393,7 @@ TEST_P(TwinStates, TakeEachOthersStates) {
     setAll(0.75f);
     Restore(*InProcess, savedThere);
     Restore(*Plugin, savedHere);
-    ExpectAgreement(true, ControllerLate);
+    Agree(true);
     EXPECT_EQ(StateOf(*InProcess), savedThere);
 }
 
@@ -387,8 +401,27 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<TTwinFixture, TSequen
     return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Twins, testing::Combine(testing::ValuesIn(Fixtures), testing::ValuesIn(Sequences)), NameOf);
-INSTANTIATE_TEST_SUITE_P(, TwinStates, testing::ValuesIn(Fixtures), [](const auto& info) { return info.param.Name; });
+/// Each sequence with each fixture that has what its calls use.
+std::vector<std::tuple<TTwinFixture, TSequence>> FittingPairs() {
+    std::vector<std::tuple<TTwinFixture, TSequence>> pairs;
+    for (const TTwinFixture& fixture : Fixtures) {
+        for (const TSequence& sequence : Sequences) {
+            if (sequence.Fits(fixture))
+                pairs.emplace_back(fixture, sequence);
+        }
+    }
+    return pairs;
+}
+
+std::vector<TTwinFixture> FixturesWithParams() {
+    std::vector<TTwinFixture> fixtures;
+    std::ranges::copy_if(Fixtures, std::back_inserter(fixtures), HasParams);
+    return fixtures;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Twins, testing::ValuesIn(FittingPairs()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, TwinStates, testing::ValuesIn(FixturesWithParams()),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace rb

@@ -63,10 +63,7 @@ std::wstring TVST3Plugin::GetParamDisplay(int index, bool) {
 void TVST3Plugin::SetParamValue(int index, float value, bool refreshEditors, bool report) {
     if (const std::optional<ParamID> id = FParams.IdAt(index)) {
         QueueParamChange(*id, 0, value);
-        // On the controller's own thread the controller hears of it at once, before any block that follows can change
-        // what the value leaves in the plugin. From other threads it waits for SyncEditorParams.
-        if (GetCurrentThreadId() == FControllerThread)
-            FParams.TakePending(*id, [&](const TVst3ParamTable::TValue& param) { HandToController(param); });
+        HandEditToController(*id);
     }
     EditorsIdle(false);
     TBaseAudioPlugin::SetParamValue(index, value, refreshEditors, report);
@@ -87,6 +84,11 @@ void TVST3Plugin::HandPendingValuesToController() {
 void TVST3Plugin::HandToController(const TVst3ParamTable::TValue& param) {
     if (FController)
         Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
+}
+
+void TVST3Plugin::HandEditToController(ParamID id) {
+    if (GetCurrentThreadId() == FControllerThread)
+        FParams.TakePending(id, [&](const TVst3ParamTable::TValue& param) { HandToController(param); });
 }
 
 std::vector<TVst3ParamTable::TValue> TVST3Plugin::SetEditsAside() {

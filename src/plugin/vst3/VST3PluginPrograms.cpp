@@ -99,10 +99,12 @@ void TVST3Plugin::SelectProgram(int index) {
     const std::optional<TUnitProgram> program = UnitProgramAt(index);
     if (!program)
         return;
-    if (const std::optional<ParamID> id = FindProgramChangeParam(program->UnitID))
+    // Through its program-change parameter the selection is an edit of that parameter.
+    if (const std::optional<ParamID> id = FindProgramChangeParam(program->UnitID)) {
         QueueParamChange(*id, 0,
                          Guarded([&] { return FController->plainParamToNormalized(*id, program->IndexInList); }));
-    else if (TransferProgramData(*program))
+        HandEditToController(*id);
+    } else if (TransferProgramData(*program))
         FCurrentProgram = index;
 }
 
