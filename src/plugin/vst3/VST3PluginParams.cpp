@@ -102,12 +102,12 @@ std::vector<TVst3ParamTable::TValue> TVST3Plugin::SetEditsAside() {
 void TVST3Plugin::PutEditsBack(std::span<const TVst3ParamTable::TValue> marked) {
     const TLock lock(FEditLock);
     FInputChanges.EndSetAside(false);
-    for (const TVst3ParamTable::TValue& value : marked)
-        FParams.SetPending(value.ID, value.Value);
-    // The processor ends with the last value queued for each parameter, which for one edited meanwhile is newer than
-    // the value set aside.
-    FInputChanges.ForEachLastPoint(
-        [&](ParamID id, const TVST3ParamValue& point) { FParams.SetPending(id, point.Value); });
+    // A parameter edited meanwhile is marked with its newer value already, which is also the one that the processor
+    // ends with. The others are marked again as they were, so that the controller hears of no value twice.
+    for (const TVst3ParamTable::TValue& value : marked) {
+        if (!FParams.IsPending(value.ID))
+            FParams.SetPending(value.ID, value.Value);
+    }
 }
 
 void TVST3Plugin::DropEditsSetAside() {

@@ -104,6 +104,12 @@ void TVst3ParamTable::SetPending(ParamID id, double value) {
     }
 }
 
+bool TVst3ParamTable::IsPending(ParamID id) const {
+    const TReading reading(*this);
+    const int index = reading.Table->IndexOf(id);
+    return index >= 0 && reading.Table->Pending[index]->Dirty.load() != 0;
+}
+
 int TVst3ParamTable::TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value) {
     const TReading reading(*this);
     const TTable& table = *reading.Table;

@@ -53,6 +53,8 @@ public:
 
     /// Any thread; allocates nothing. Stores the value, then marks it.
     void SetPending(ParamID id, double value);
+    /// Whether the parameter's value is marked.
+    bool IsPending(ParamID id) const;
 
     /// Calls `receiver(value)` for each marked value, after taking its mark. The receiver may call the plugin, which
     /// may replace the table meanwhile; the rest are then taken from the new one, from its start, since the values

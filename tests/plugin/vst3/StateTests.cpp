@@ -103,10 +103,12 @@ TEST(Vst3State, AComponentStateNotTakenLeavesTheEditBeforeItInBothHalves) {
         if (bend)
             bend(rig);
         plugin.SetParamValue(0, 0.25f, false, false);
+        rig.TakeCalls();
         restore(plugin);
         plugin.SyncEditorParams();
         EXPECT_EQ(std::pair(rig.Process()[0], plugin.GetParamValue(0)), std::pair(0.25f, 0.25f)) << name;
-        EXPECT_EQ(rig.TakeCalls({L"setComponentState"}), TTexts()) << name;
+        // The controller heard of the edit when it was made, and hears of it only once.
+        EXPECT_EQ(rig.TakeCalls({L"setComponentState", L"controller.setParam"}), TTexts()) << name;
     }
 }
 
@@ -134,7 +136,8 @@ TEST(Vst3State, AnEditFromAnotherThreadDuringARestoreReachesBothHalvesOrNeither)
                     rig.Process();
             }).join();
         });
-        plugin.SetParamValue(0, 0.25f, false, false);
+        // Still pending when the restore begins, so that the restore is the first to hand the controller a value.
+        std::thread([&] { plugin.SetParamValue(0, 0.25f, false, false); }).join();
         RestoreState(plugin, RecordOf({std::nullopt, Half, std::nullopt}));
         ASSERT_TRUE(edited) << name;
         const float processed = rig.Process()[0];
