@@ -173,6 +173,9 @@ void TPluginServer::HandlePluginRequest(TBridgeMessage& request) {
     case WrapperMsgSetParameter:
         SetParameter(first, ArgToFloat(header.Arg2), static_cast<std::uint32_t>(header.Arg3));
         break;
+    case WrapperMsgSyncEditorParams:
+        SyncEditorParams();
+        break;
     default:
         break;
     }
@@ -294,6 +297,13 @@ void TPluginServer::SetParameter(int index, float value, std::uint32_t flags) {
         PublishChanges();
     if (flags & SetParamRefreshesEditors)
         FWindow.Post(EditorIdleMessage);
+}
+
+void TPluginServer::SyncEditorParams() {
+    WithPlugin(TPluginCall::Request, [](THostedPlugin& hosted) { hosted.Plugin->SyncEditorParams(); });
+    WithPlugin(TPluginCall::Describe, [](THostedPlugin& hosted) { hosted.Description.UpdateValues(); });
+    // A value that the controller hears of may have it build its programs or parameters anew, as a set may.
+    PublishChanges();
 }
 
 void TPluginServer::RefreshInfo(std::uint32_t parts) {

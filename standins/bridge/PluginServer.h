@@ -57,6 +57,8 @@ private:
     bool RestartWanted() { return FWindow.Post(RestartMessage); }
     void Restart();
     void SetParameter(int index, float value, std::uint32_t flags);
+    /// The proxy's owner brings its editors up to date, so the controller hears of what it has yet to.
+    void SyncEditorParams();
     void RefreshInfo(std::uint32_t parts);
     std::int64_t GetState(TStateKind kind);
     void SetState(TStateKind kind, std::int64_t size);

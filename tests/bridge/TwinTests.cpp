@@ -1,6 +1,6 @@
 // Twins: each fixture plugin loaded twice in this process, once in it and once in the bridge program, and given the
-// same calls in the same order. After each call the two must agree on their values, texts and programs; after each
-// block also on their audio, bit for bit, and on the bytes of their state.
+// same calls in the same order. After each call the two must agree on their values, texts, programs and the bytes of
+// their state; after each block also on their audio, bit for bit.
 
 #include "bridge/BridgeTesting.h"
 #include "fixtures/bridge/BankedVst3Plugin.h"
@@ -17,9 +17,8 @@
 namespace rb {
 namespace {
 
-/// What the bridged plugin may show later than the one in this process. Its values may be late in the state too, or
-/// only in what the owner reads of them while the state already agrees.
-enum class TLate { Nothing, Audio, Values, ValuesRead };
+/// What the bridged plugin may show later than the one in this process.
+enum class TLate { Nothing, Audio };
 
 /// A difference that the twins may show at first after each step of a sequence; blocks are then played on both until
 /// they agree.
@@ -38,8 +37,6 @@ struct TTwinFixture {
     std::vector<int> Params; ///< Indexes of parameters that the host may set.
     int Programs = 0;        ///< How many programs it has at first.
     bool PlaysNotes = false;
-    TLag Lag = {}; ///< One of the plugin itself, which shows in the sequences that LagIn names.
-    std::vector<std::string_view> LagIn = {};
 };
 
 void PrintTo(const TTwinFixture& fixture, std::ostream* stream) {
@@ -51,24 +48,10 @@ using banked_vst3::GainIndex;
 constexpr int FixturePrograms = vst3_fixture::ProgramCount;
 constexpr int BankedPrograms = banked_vst3::UnitCount * banked_vst3::ManyPrograms;
 
-constexpr TLag OneObjectLag = {
-    TLate::ValuesRead,
-    "by design: the processor of a plugin that is one object sets its values in the block, and the "
-    "bridge program reads them only on its main thread, where the controller answers, at its idle time"};
-
 const TTwinFixture Fixtures[] = {
     {"Fixture", L"vst3_plugin.dll", L"fixture.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms},
     {"Synth", L"vst3_plugin.dll", L"synth.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms, true},
-    {"Single",
-     L"vst3_plugin.dll",
-     L"single.vst3",
-     pcVST3Effect,
-     {},
-     {0, 1},
-     FixturePrograms,
-     false,
-     OneObjectLag,
-     {"Programs"}},
+    {"Single", L"vst3_plugin.dll", L"single.vst3", pcVST3Effect, {}, {0, 1}, FixturePrograms},
     {"Zither", L"vst3_plugin.dll", L"shell.vst3", pcVST3Effect, vst3_fixture::ZitherID, {0, 1}, FixturePrograms, true},
     {"Strict", L"strict_vst3.dll", L"strict.vst3", pcVST3Effect, {}, {0}, strict_vst3::FirstBankSize},
     {"Banked", L"banked_vst3.dll", L"banked.vst3", pcVST3Effect, {}, {GainIndex, BankIndex(2)}, BankedPrograms},
@@ -79,10 +62,7 @@ const TTwinFixture Fixtures[] = {
      pcVST3Effect,
      {},
      {programmed_vst3::ProgramIndex, programmed_vst3::VolumeIndex, programmed_vst3::ToneIndex},
-     1,
-     false,
-     OneObjectLag,
-     {"ValuesInARow", "OneThenNone", "ValuesBetweenBlocks"}},
+     1},
     {"Echoing", L"echoing_vst3.dll", L"echoing.vst3", pcVST3Effect, {}, {echoing_vst3::StepsIndex}},
     {"Vst2", L"vst2_plugin.dll", L"effect.dll", pcVSTEffect, {}, {0, 1, 2}, vst2_fixture::ProgramCount},
     {"Vst2Synth", L"vst2_plugin.dll", L"synth.dll", pcVSTEffect, {}, {0}, vst2_fixture::ProgramCount, true},
@@ -100,7 +80,8 @@ struct TSequence {
     const char* Name;
     bool (*Fits)(const TTwinFixture& fixture);
     std::vector<TStep> Steps;
-    TLag Lag;
+    /// What a VST 3 plugin in the bridge program may show later.
+    TLag Vst3Lag;
 };
 
 TStep SetParam(int which, float value, bool blocks) {
@@ -140,11 +121,9 @@ TStep Note(bool on, int key) {
             true};
 }
 
-/// The sequence's own, or else the fixture's where it names the sequence.
+/// A VST 2 plugin takes every call as it comes, in the bridge program too.
 TLag LagOf(const TTwinFixture& fixture, const TSequence& sequence) {
-    if (sequence.Lag.What != TLate::Nothing)
-        return sequence.Lag;
-    return std::ranges::find(fixture.LagIn, sequence.Name) != fixture.LagIn.end() ? fixture.Lag : TLag();
+    return IsVST3Class(fixture.Format) ? sequence.Vst3Lag : TLag();
 }
 
 void PrintTo(const TSequence& sequence, std::ostream* stream) {
@@ -181,11 +160,7 @@ const TSequence Sequences[] = {
       SwitchBus(false, 1, true), SwitchBus(false, 0, false), SwitchBus(false, 0, true)},
      {TLate::Audio, "by design: a VST 3 plugin in the bridge program takes new buses on the program's main thread, "
                     "and the blocks until then are silent"}},
-    {"Notes",
-     PlaysNotes,
-     {Note(true, 60), Block(), Note(true, 67), Note(false, 60), Block(), Note(false, 67)},
-     {TLate::Values, "by design: a value that a VST 3 processor reports reaches its controller in the bridge program "
-                     "at the program's idle time, and in this process when the owner brings its editors up to date"}},
+    {"Notes", PlaysNotes, {Note(true, 60), Block(), Note(true, 67), Note(false, 60), Block(), Note(false, 67)}},
 };
 
 /// What the owner can see of a plugin, a line for each value, text or bus.
@@ -310,8 +285,7 @@ protected:
     /// `disagreement` is given to note it.
     bool Agree(bool block, TDisagreement* disagreement = nullptr, TLate late = TLate::Nothing) {
         bool agree = true;
-        const auto compare = [&](const auto& here, const auto& there, const char* what,
-                                 std::initializer_list<TLate> lateness) {
+        const auto compare = [&](const auto& here, const auto& there, const char* what, TLate lateness) {
             const std::string found = Difference(here, there);
             if (found.empty())
                 return;
@@ -319,16 +293,15 @@ protected:
             if (!disagreement)
                 ADD_FAILURE() << what << " differ: " << found;
             else
-                (std::ranges::find(lateness, late) != lateness.end() ? disagreement->Excused : disagreement->Unexcused)
+                (lateness != TLate::Nothing && lateness == late ? disagreement->Excused : disagreement->Unexcused)
                     .push_back(what + (": " + found));
         };
         if (block) {
             const auto [here, there] = PlayBlock();
-            compare(here, there, "audio", {TLate::Audio});
+            compare(here, there, "audio", TLate::Audio);
         }
-        compare(LookAt(*InProcess), LookAt(*Plugin), "values and texts", {TLate::Values, TLate::ValuesRead});
-        if (block)
-            compare(StateOf(*InProcess), StateOf(*Plugin), "states", {TLate::Values});
+        compare(LookAt(*InProcess), LookAt(*Plugin), "values and texts", TLate::Nothing);
+        compare(StateOf(*InProcess), StateOf(*Plugin), "states", TLate::Nothing);
         return agree;
     }
 

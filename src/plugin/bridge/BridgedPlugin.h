@@ -69,6 +69,9 @@ public:
     std::wstring GetParamLabel(int index) override;
     float GetParamValue(int index) override;
     void SetParamValue(int index, float value, bool refreshEditors, bool report) override;
+    /// A VST 3 plugin's controller hears in the bridge program of what it has yet to, as one here would, and the values
+    /// read afterwards are its own. Other plugins have nothing to hear of.
+    void SyncEditorParams() override;
 
     int GetCurrentProgram() override;
     std::wstring GetProgramName(int index) override;

@@ -41,6 +41,11 @@ void TBridgedPlugin::SetParamValue(int index, float value, bool refreshEditors, 
         Host.ParamAutomated(*marked, GetParamValue(*marked));
 }
 
+void TBridgedPlugin::SyncEditorParams() {
+    if (IsVST3Class(LoadInfo.PlugClass))
+        FBridge.SyncEditorParams();
+}
+
 void TBridgedPlugin::SelectProgram(int index) {
     FBridge.SelectProgram(index);
     EditorsIdle(true);

@@ -136,6 +136,10 @@ void TWrapperBridge::ResetPlugin() {
     Send({.Code = WrapperMsgReset, .Flags = AwaitsReply});
 }
 
+void TWrapperBridge::SyncEditorParams() {
+    Send({.Code = WrapperMsgSyncEditorParams, .Flags = OwnerRequest});
+}
+
 void TWrapperBridge::SelectProgram(int index) {
     Send({.Code = WrapperMsgSelectProgram, .Flags = OwnerRequest, .Arg1 = index});
 }

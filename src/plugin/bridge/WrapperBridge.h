@@ -50,6 +50,7 @@ public:
     void RefreshInfo(std::uint32_t parts);
     void ResetPlugin();
     void SelectProgram(int index);
+    void SyncEditorParams();
     void SetProgramName(int index, std::wstring_view name);
     /// `flags` is made of the SetParam… bits.
     void SetParameter(int index, float value, std::uint32_t flags);

@@ -41,6 +41,9 @@ enum TWrapperRequest : std::int32_t {
     WrapperMsgSetProgramName = 0x1206,
     WrapperMsgSetParameter = 0x1208,
     WrapperMsgQuery = 0x1209,
+    /// The plugin's controller hears of the values set or reported since it last did, and the description's values
+    /// follow. A peer that does not know the request only replies.
+    WrapperMsgSyncEditorParams = 0x120A,
 };
 
 /// From the bridge program to the proxy.
