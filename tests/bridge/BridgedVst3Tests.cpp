@@ -517,14 +517,21 @@ TEST_P(Vst3HostEdits, AnEditAfterTheProgramChangeParameterIsKept) {
     const struct {
         const char* Name;
         TSync Sync;
-    } cases[] = {{"no sync", None}, {"a sync before the block", BeforeTheBlock}, {"a sync after it", AfterTheBlock}};
-    for (int round = 0; const auto& [name, sync] : cases) {
+        bool ProgramElsewhere = false; ///< The program-change parameter is set on another thread.
+    } cases[] = {{"no sync", None},
+                 {"a sync before the block", BeforeTheBlock},
+                 {"a sync after it", AfterTheBlock},
+                 {"the program set on another thread", AfterTheBlock, true}};
+    for (int round = 0; const auto& [name, sync, programElsewhere] : cases) {
         TBaseAudioPlugin& plugin = LoadHere(L"programmed_vst3.dll", Format(L"programmed %d.vst3", round++));
         plugin.SetActive(true);
         TTestBuffers inputs({Frames, Frames});
         inputs.FillWithRamp();
 
-        plugin.SetParamValue(ProgramIndex, 1, false, false);
+        if (programElsewhere)
+            std::thread([&] { plugin.SetParamValue(ProgramIndex, 1, false, false); }).join();
+        else
+            plugin.SetParamValue(ProgramIndex, 1, false, false);
         plugin.SetParamValue(VolumeIndex, 0, false, false);
         if (sync == BeforeTheBlock)
             plugin.SyncEditorParams();

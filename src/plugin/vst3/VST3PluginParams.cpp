@@ -63,7 +63,7 @@ std::wstring TVST3Plugin::GetParamDisplay(int index, bool) {
 void TVST3Plugin::SetParamValue(int index, float value, bool refreshEditors, bool report) {
     if (const std::optional<ParamID> id = FParams.IdAt(index)) {
         QueueParamChange(*id, 0, value);
-        HandEditToController(*id);
+        HandEditToController();
     }
     EditorsIdle(false);
     TBaseAudioPlugin::SetParamValue(index, value, refreshEditors, report);
@@ -86,9 +86,10 @@ void TVST3Plugin::HandToController(const TVst3ParamTable::TValue& param) {
         Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
 }
 
-void TVST3Plugin::HandEditToController(ParamID id) {
+void TVST3Plugin::HandEditToController() {
+    // The values set on other threads come first, as the host made those calls before this one.
     if (GetCurrentThreadId() == FControllerThread)
-        FParams.TakePending(id, [&](const TVst3ParamTable::TValue& param) { HandToController(param); });
+        HandPendingValuesToController();
 }
 
 std::vector<TVst3ParamTable::TValue> TVST3Plugin::SetEditsAside() {

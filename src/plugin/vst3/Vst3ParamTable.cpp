@@ -130,17 +130,6 @@ int TVst3ParamTable::TakeNextPending(int index, std::uint32_t& serial, std::span
     return -1;
 }
 
-std::optional<TVst3ParamTable::TValue> TVst3ParamTable::TakePendingOf(ParamID id) {
-    const TReading reading(*this);
-    const int index = reading.Table->IndexOf(id);
-    if (index < 0)
-        return std::nullopt;
-    TPendingValue& pending = *reading.Table->Pending[index];
-    if (pending.Dirty.exchange(0) == 0)
-        return std::nullopt;
-    return TValue{id, pending.Value.load(std::memory_order_relaxed)};
-}
-
 bool TVst3ParamTable::IsBeingHandedOver(ParamID id, double value) const {
     const TLock lock(FHandOverLock);
     for (const THandOver* handOver = FHandOvers; handOver; handOver = handOver->Next) {

@@ -72,13 +72,6 @@ public:
         }
     }
 
-    /// The same for the value of one parameter, if it is marked.
-    template <typename Receiver>
-    void TakePending(ParamID id, Receiver receiver) {
-        if (const std::optional<TValue> value = TakePendingOf(id))
-            HandOver(*value, receiver);
-    }
-
     /// Whether this value of the parameter is being handed over by TakePending. A plugin that reports it back while
     /// it hears of it only echoes what it was told, so the echo need not be handed back to it.
     bool IsBeingHandedOver(ParamID id, double value) const;
@@ -115,7 +108,6 @@ private:
     /// when there is none. `index` is one of the table numbered `serial`: in another, the search starts from the top,
     /// and `serial` becomes that table's.
     int TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value);
-    std::optional<TValue> TakePendingOf(ParamID id);
 
     template <typename Receiver>
     void HandOver(const TValue& value, Receiver& receiver) {

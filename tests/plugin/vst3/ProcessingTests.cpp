@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace rb {
 namespace {
@@ -214,10 +215,17 @@ TEST(Vst3Processing, AllocatesNothingInTheSteadyState) {
             plugin.Process({}, outputs, std::size(left));
         }
     };
-    play();
-    const TAllocationWatch allocations;
-    play();
-    EXPECT_EQ(allocations.Count(), 0u);
+    // On a thread of its own, as the host's audio thread is: an edit on the thread that made the controller goes to
+    // the controller at once, which is no part of the audio path.
+    std::size_t allocated = 0;
+    std::thread audio([&] {
+        play();
+        const TAllocationWatch allocations;
+        play();
+        allocated = allocations.Count();
+    });
+    audio.join();
+    EXPECT_EQ(allocated, 0u);
 }
 
 TEST(Vst3Processing, ACrashInABlockIsRaisedAndItsEventsAreNotPlayedTwice) {
