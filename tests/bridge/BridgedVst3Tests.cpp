@@ -170,6 +170,13 @@ private:
     std::unique_ptr<TBaseAudioPlugin> FInProcess;
 };
 
+/// Each suite of those runs once for each place.
+const auto BothPlaces = testing::Values(TPlace::InProcess, TPlace::Bridged);
+
+std::string PlaceName(const testing::TestParamInfo<TPlace>& place) {
+    return place.param == TPlace::Bridged ? "Bridged" : "InProcess";
+}
+
 TEST_F(BridgedVst3, AsksAControllerOnlyOnTheProgramsMainThread) {
     using namespace banked_vst3;
     TBridgedPlugin& plugin = Load(L"banked_vst3.dll", L"banked.vst3");
@@ -197,8 +204,7 @@ TEST_F(BridgedVst3, AsksAControllerOnlyOnTheProgramsMainThread) {
 }
 
 class Vst3ProgramList : public Vst3BothWays {};
-INSTANTIATE_TEST_SUITE_P(, Vst3ProgramList, testing::Values(TPlace::InProcess, TPlace::Bridged),
-                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+INSTANTIATE_TEST_SUITE_P(, Vst3ProgramList, BothPlaces, PlaceName);
 
 TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewIsReadAgainAndTheOwnerTold) {
     TBaseAudioPlugin& plugin = LoadHere(L"strict_vst3.dll", L"strict.vst3");
@@ -241,8 +247,7 @@ TEST_P(Vst3ProgramList, ThatThePluginBuildsAnewUnderARestartIsReadAgainAndTheOwn
 }
 
 class Vst3Buses : public Vst3BothWays {};
-INSTANTIATE_TEST_SUITE_P(, Vst3Buses, testing::Values(TPlace::InProcess, TPlace::Bridged),
-                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+INSTANTIATE_TEST_SUITE_P(, Vst3Buses, BothPlaces, PlaceName);
 
 // The plugin has the buses on that its owner has on: at first those that it declares on by default, then those that the
 // owner switches. The side chain, off at first, modulates the main input while it is on.
@@ -300,8 +305,7 @@ protected:
         return outputs.Samples()[0][0] / inputs.Samples()[0][0];
     }
 };
-INSTANTIATE_TEST_SUITE_P(, Vst3HostOrder, testing::Values(TPlace::InProcess, TPlace::Bridged),
-                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+INSTANTIATE_TEST_SUITE_P(, Vst3HostOrder, BothPlaces, PlaceName);
 
 // The plugin's controller takes a bank's program after the values set before it, and those do not get lost in the
 // restart that each bank's value asks for.
@@ -397,8 +401,7 @@ TEST_P(Vst3HostOrder, AStateRestoredRightAfterAnEditReplacesItInBothHalves) {
 }
 
 class Vst3MidiMapping : public Vst3BothWays {};
-INSTANTIATE_TEST_SUITE_P(, Vst3MidiMapping, testing::Values(TPlace::InProcess, TPlace::Bridged),
-                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+INSTANTIATE_TEST_SUITE_P(, Vst3MidiMapping, BothPlaces, PlaceName);
 
 // The controller answers on its own thread only, and MIDI comes on the host's audio thread, or the program's block
 // thread.
@@ -461,8 +464,7 @@ TEST_P(Vst3MidiMapping, AssignmentsThatARestartChangesAreFollowed) {
 }
 
 class Vst3PresentationLatency : public Vst3BothWays {};
-INSTANTIATE_TEST_SUITE_P(, Vst3PresentationLatency, testing::Values(TPlace::InProcess, TPlace::Bridged),
-                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+INSTANTIATE_TEST_SUITE_P(, Vst3PresentationLatency, BothPlaces, PlaceName);
 
 // The plugin is told on its main thread, and a latency does not restart it, so its blocks play on.
 TEST_P(Vst3PresentationLatency, ReachesThePluginOnItsMainThreadWhileItPlays) {
@@ -505,8 +507,7 @@ protected:
         return id == 3 ? value : -1;
     }
 };
-INSTANTIATE_TEST_SUITE_P(, Vst3HostEdits, testing::Values(TPlace::InProcess, TPlace::Bridged),
-                         [](const auto& place) { return place.param == TPlace::Bridged ? "Bridged" : "InProcess"; });
+INSTANTIATE_TEST_SUITE_P(, Vst3HostEdits, BothPlaces, PlaceName);
 
 // The controller hears of a value set on its thread at once, so a block that follows cannot load the program again over
 // the host's later edit when the controller hears of the program-change parameter after it.
