@@ -201,7 +201,7 @@ private:
     /// An edit that the owner makes on the controller's own thread reaches the controller at once, after the values
     /// set before it and before any block that follows can change what the value leaves in the plugin. From other
     /// threads it waits for SyncEditorParams, or for an edit on that thread.
-    void HandEditToController();
+    void HandEditToController(ParamID id);
     /// Has the component take a state by `take`, which answers whether it did. The controller hears of the values set
     /// before it first. The state replaces them in the processor only when the component took it; otherwise they
     /// reach the processor with the next block, so that both halves end with the same values.

@@ -4,6 +4,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
+
 namespace rb {
 
 void TVST3Plugin::ReadParameterInfo() {
@@ -63,7 +65,7 @@ std::wstring TVST3Plugin::GetParamDisplay(int index, bool) {
 void TVST3Plugin::SetParamValue(int index, float value, bool refreshEditors, bool report) {
     if (const std::optional<ParamID> id = FParams.IdAt(index)) {
         QueueParamChange(*id, 0, value);
-        HandEditToController();
+        HandEditToController(*id);
     }
     EditorsIdle(false);
     TBaseAudioPlugin::SetParamValue(index, value, refreshEditors, report);
@@ -86,10 +88,10 @@ void TVST3Plugin::HandToController(const TVst3ParamTable::TValue& param) {
         Guarded([&] { FController->setParamNormalized(param.ID, param.Value); });
 }
 
-void TVST3Plugin::HandEditToController() {
+void TVST3Plugin::HandEditToController(ParamID id) {
     // The values set on other threads come first, as the host made those calls before this one.
-    if (GetCurrentThreadId() == FControllerThread)
-        HandPendingValuesToController();
+    if (FController && GetCurrentThreadId() == FControllerThread)
+        FParams.TakePending([&](const TVst3ParamTable::TValue& param) { HandToController(param); }, id);
 }
 
 std::vector<TVst3ParamTable::TValue> TVST3Plugin::SetEditsAside() {
@@ -102,11 +104,13 @@ std::vector<TVst3ParamTable::TValue> TVST3Plugin::SetEditsAside() {
 
 void TVST3Plugin::PutEditsBack(std::span<const TVst3ParamTable::TValue> marked) {
     const TLock lock(FEditLock);
+    // A parameter edited meanwhile has had its newer value marked for the controller, and the processor ends with it
+    // too. The others are marked again as they were, so that the controller hears of no value twice.
+    std::vector<ParamID> editedMeanwhile;
+    FInputChanges.ForEachLastPoint([&](ParamID id, const TVST3ParamValue&) { editedMeanwhile.push_back(id); });
     FInputChanges.EndSetAside(false);
-    // A parameter edited meanwhile is marked with its newer value already, which is also the one that the processor
-    // ends with. The others are marked again as they were, so that the controller hears of no value twice.
     for (const TVst3ParamTable::TValue& value : marked) {
-        if (!FParams.IsPending(value.ID))
+        if (std::ranges::find(editedMeanwhile, value.ID) == editedMeanwhile.end())
             FParams.SetPending(value.ID, value.Value);
     }
 }

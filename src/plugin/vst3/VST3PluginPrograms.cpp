@@ -103,7 +103,7 @@ void TVST3Plugin::SelectProgram(int index) {
     if (const std::optional<ParamID> id = FindProgramChangeParam(program->UnitID)) {
         QueueParamChange(*id, 0,
                          Guarded([&] { return FController->plainParamToNormalized(*id, program->IndexInList); }));
-        HandEditToController();
+        HandEditToController(*id);
     } else if (TransferProgramData(*program))
         FCurrentProgram = index;
 }

@@ -104,10 +104,15 @@ void TVst3ParamTable::SetPending(ParamID id, double value) {
     }
 }
 
-bool TVst3ParamTable::IsPending(ParamID id) const {
+std::optional<TVst3ParamTable::TValue> TVst3ParamTable::TakePendingOf(ParamID id) {
     const TReading reading(*this);
     const int index = reading.Table->IndexOf(id);
-    return index >= 0 && reading.Table->Pending[index]->Dirty.load() != 0;
+    if (index < 0)
+        return std::nullopt;
+    TPendingValue& pending = *reading.Table->Pending[index];
+    if (pending.Dirty.exchange(0) == 0)
+        return std::nullopt;
+    return TValue{id, pending.Value.load(std::memory_order_relaxed)};
 }
 
 int TVst3ParamTable::TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value) {

@@ -53,16 +53,17 @@ public:
 
     /// Any thread; allocates nothing. Stores the value, then marks it.
     void SetPending(ParamID id, double value);
-    /// Whether the parameter's value is marked.
-    bool IsPending(ParamID id) const;
 
     /// Calls `receiver(value)` for each marked value, after taking its mark. The receiver may call the plugin, which
     /// may replace the table meanwhile; the rest are then taken from the new one, from its start, since the values
     /// that it kept may stand anywhere in it. Each parameter is handed over once: one marked again meanwhile, as a
-    /// plugin may do for the value that it hears of, waits for the next call.
+    /// plugin may do for the value that it hears of, waits for the next call. The value of `last`, if it is marked,
+    /// comes after all the others.
     template <typename Receiver>
-    void TakePending(Receiver receiver) {
+    void TakePending(Receiver receiver, std::optional<ParamID> last = std::nullopt) {
         std::vector<ParamID> handed;
+        if (last)
+            handed.push_back(*last);
         TValue value{};
         std::uint32_t serial = 0;
         for (int index = TakeNextPending(0, serial, handed, value); index >= 0;
@@ -70,6 +71,8 @@ public:
             handed.push_back(value.ID);
             HandOver(value, receiver);
         }
+        if (const std::optional<TValue> own = last ? TakePendingOf(*last) : std::nullopt)
+            HandOver(*own, receiver);
     }
 
     /// Whether this value of the parameter is being handed over by TakePending. A plugin that reports it back while
@@ -108,6 +111,7 @@ private:
     /// when there is none. `index` is one of the table numbered `serial`: in another, the search starts from the top,
     /// and `serial` becomes that table's.
     int TakeNextPending(int index, std::uint32_t& serial, std::span<const ParamID> passed, TValue& value);
+    std::optional<TValue> TakePendingOf(ParamID id);
 
     template <typename Receiver>
     void HandOver(const TValue& value, Receiver& receiver) {

@@ -56,6 +56,17 @@ void SetOnAnotherThread(TBaseAudioPlugin& plugin, int index, float value, bool r
     setter.WaitFor();
 }
 
+// An edit on the thread that made the controller reaches it after the values set before it on other threads, whatever
+// their order among the parameters, as a program-change parameter set elsewhere must not be loaded over it.
+TEST(Vst3Processing, AnEditOnTheControllersThreadFollowsTheValuesSetBeforeItElsewhere) {
+    TVst3Rig rig;
+    TVST3Plugin& plugin = rig.Load();
+    SetOnAnotherThread(plugin, 1, 0.25f);
+    plugin.SetParamValue(0, 0.75f, false, false);
+    EXPECT_EQ(rig.TakeCalls({L"controller.setParam"}),
+              (TTexts{L"controller.setParam 200 0.25", L"controller.setParam 100 0.75"}));
+}
+
 TEST(Vst3Processing, PlaysNotesAndAutomation) {
     for (const wchar_t* words : {L"synth", L"single synth"}) {
         TVst3Rig rig(words);

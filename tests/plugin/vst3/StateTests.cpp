@@ -146,6 +146,27 @@ TEST(Vst3State, AnEditFromAnotherThreadDuringARestoreReachesBothHalvesOrNeither)
     }
 }
 
+// A value set aside for a state that the component then refuses goes back to the controller only when the parameter
+// was not edited meanwhile: the edit's newer value is the one that the processor ends with, even when the controller
+// has already heard of it.
+TEST(Vst3State, ARefusedStateGivesBackNoValueOlderThanAnEditMadeMeanwhile) {
+    TVst3Rig rig;
+    TVST3Plugin& plugin = rig.Load();
+    bool setAside = false;
+    rig.Watch(L"controller.setParam", [&](TCall&) {
+        // The restore hands the controller the earlier edit; the next comes too late for it, and is set aside.
+        if (!std::exchange(setAside, true))
+            std::thread([&] { plugin.SetParamValue(0, 0.5f, false, false); }).join();
+    });
+    rig.Watch(L"component.setState", [&](TCall&) { plugin.SetParamValue(0, 0.75f, false, false); });
+    std::thread([&] { plugin.SetParamValue(0, 0.25f, false, false); }).join();
+    RestoreState(plugin, RecordOf({std::nullopt, TBytes{1, 2, 3}, std::nullopt}));
+    ASSERT_TRUE(setAside);
+    const float processed = rig.Process()[0];
+    plugin.SyncEditorParams();
+    EXPECT_EQ(std::pair(processed, plugin.GetParamValue(0)), std::pair(0.75f, 0.75f));
+}
+
 TEST(Vst3State, APartThatFailsIsLeftOutAndOnlyACrashIsShown) {
     TVst3Rig rig;
     rig.Load();
